@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# ./run.sh [kelvora|bounzel]: installs what is missing, builds, starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+program=${1:-kelvora}
+case "$program" in
+    kelvora) target=Kelvora; path=app/Kelvora ;;
+    bounzel) target=Bounzel; path=ball/Bounzel ;;
+    *) echo "usage: $0 [kelvora|bounzel]" >&2; exit 2 ;;
+esac
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target "$target"
+exec "build/$path"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# ./test.sh: installs what is missing, checks the formatting, builds and runs every test twice
+# (normal build, then AddressSanitizer + UndefinedBehaviorSanitizer), and checks that the engine
+# gives bit-identical results at -O2, at -O0 and under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/check-format.sh
+
+configure() { # build dir, extra cmake arguments...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+}
+jobs=$(nproc)
+
+echo "== normal build"
+configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== engine at -O0"
+configure build-o0 -DCMAKE_BUILD_TYPE=Debug -DKELVORA_ENGINE_ONLY=ON
+cmake --build build-o0 --target engine_fingerprint
+
+echo "== sanitizer build"
+configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE no-sanitizer
+
+echo "== engine results identical across builds"
+fingerprint() { "$1/tests/engine/engine_fingerprint"; }
+reference=$(fingerprint build)
+for dir in build-o0 build-asan; do
+    if [ "$(fingerprint "$dir")" != "$reference" ]; then
+        echo "engine results in $dir differ from the -O2 build" >&2
+        diff <(echo "$reference") <(fingerprint "$dir") | head -20 >&2
+        exit 1
+    fi
+done
+echo "identical: $(echo "$reference" | wc -l) results"
+echo "== all tests passed"
