@@ -1,0 +1,130 @@
+#include "RtfDocumentBuilder.h"
+
+#include "RtfTables.h"
+
+#include <QTextBlockFormat>
+#include <QTextList>
+#include <QTextListFormat>
+
+namespace {
+
+// RTF measures in twips; the document's margins are in pixels at 96 dots per inch.
+qreal PixelsOfTwips(int twips) {
+    return twips / 15.0;
+}
+
+QTextListFormat::Style ListStyleOf(RtfListKind kind) {
+    switch (kind) {
+    case RtfListKind::Decimal:
+        return QTextListFormat::ListDecimal;
+    case RtfListKind::LowerAlpha:
+        return QTextListFormat::ListLowerAlpha;
+    case RtfListKind::UpperAlpha:
+        return QTextListFormat::ListUpperAlpha;
+    case RtfListKind::LowerRoman:
+        return QTextListFormat::ListLowerRoman;
+    case RtfListKind::UpperRoman:
+        return QTextListFormat::ListUpperRoman;
+    case RtfListKind::Bullet:
+    case RtfListKind::None:
+        break;
+    }
+    return QTextListFormat::ListDisc;
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextCursor& cursor, const RtfTables& tables)
+    : FCursor(cursor), FTables(tables) {}
+
+void RtfDocumentBuilder::AppendBytes(QByteArrayView bytes, const RtfCharState& state) {
+    if (bytes.isEmpty())
+        return;
+    StartRun(state);
+    FRunBytes.append(bytes);
+}
+
+void RtfDocumentBuilder::AppendText(QStringView text, const RtfCharState& state) {
+    if (text.isEmpty())
+        return;
+    StartRun(state);
+    DecodeBytes();
+    FRunText.append(text);
+}
+
+void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph,
+                                      const RtfCharState& state) {
+    StartParagraphIfPending();
+    InsertRun();
+    ApplyParagraph(paragraph);
+    if (!FParagraphHasText) // an empty line keeps the height of its attributes
+        FCursor.setBlockCharFormat(FTables.FormatOf(state));
+    FBreakPending = true;
+    FParagraphHasText = false;
+}
+
+void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph) {
+    InsertRun();
+    if (FParagraphHasText)
+        ApplyParagraph(paragraph);
+}
+
+void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
+    StartParagraphIfPending();
+    FParagraphHasText = true;
+    if (state == FRunState)
+        return;
+    InsertRun();
+    FRunState = state;
+}
+
+void RtfDocumentBuilder::StartParagraphIfPending() {
+    if (!FBreakPending)
+        return;
+    FBreakPending = false;
+    FCursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void RtfDocumentBuilder::DecodeBytes() {
+    if (FRunBytes.isEmpty())
+        return;
+    FRunText.append(FDecoder.Decode(FTables.CodePageOf(FRunState), FRunBytes));
+    FRunBytes.clear();
+}
+
+void RtfDocumentBuilder::InsertRun() {
+    DecodeBytes();
+    if (FRunText.isEmpty())
+        return;
+    FCursor.insertText(FRunText, FTables.FormatOf(FRunState));
+    FRunText.clear();
+}
+
+void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph) {
+    QTextBlockFormat format;
+    format.setRightMargin(PixelsOfTwips(paragraph.rightIndent));
+    format.setTopMargin(PixelsOfTwips(paragraph.spaceBefore));
+    format.setBottomMargin(PixelsOfTwips(paragraph.spaceAfter));
+    format.setAlignment(paragraph.alignment);
+    if (paragraph.list == RtfListKind::None) {
+        // A hanging indent (\fi negative) is a negative first-line indent.
+        format.setLeftMargin(PixelsOfTwips(paragraph.leftIndent));
+        format.setTextIndent(PixelsOfTwips(paragraph.firstIndent));
+    }
+    FCursor.setBlockFormat(format);
+
+    if (paragraph.list == RtfListKind::None) {
+        FList = nullptr;
+        return;
+    }
+    // The list's own indent places the bullet; consecutive items of one kind share a list.
+    if (FList && FListKind == paragraph.list) {
+        FList->add(FCursor.block());
+        return;
+    }
+    QTextListFormat listFormat;
+    listFormat.setStyle(ListStyleOf(paragraph.list));
+    listFormat.setIndent(1);
+    FList = FCursor.createList(listFormat);
+    FListKind = paragraph.list;
+}

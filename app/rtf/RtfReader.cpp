@@ -1,0 +1,529 @@
+#include "RtfReader.h"
+
+#include "RtfCodePages.h"
+#include "RtfDocumentBuilder.h"
+#include "RtfError.h"
+#include "RtfKeywords.h"
+#include "RtfState.h"
+#include "RtfTables.h"
+#include "RtfTokenizer.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Deeper nesting than this is no document anyone writes; it only costs memory.
+constexpr std::size_t MaxGroupDepth = 512;
+
+// Where the text of a group goes.
+enum class Destination { Text, Skip, FontTable, ColorTable, ListSpec };
+
+struct Group {
+    RtfCharState chars;
+    Destination destination = Destination::Text;
+    int unicodeSkip = 1; // \ucN: fallback characters that follow each \uN
+};
+
+// Undo and layout see the whole insertion as one edit.
+class EditBlock {
+public:
+    explicit EditBlock(QTextCursor& cursor) : FCursor(cursor) { FCursor.beginEditBlock(); }
+    ~EditBlock() { FCursor.endEditBlock(); }
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+private:
+    QTextCursor& FCursor;
+};
+
+int Clamp(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
+
+// Indents and spacing beyond 22 inches are no layout at all; they are cut to that.
+int Twips(const RtfToken& token) {
+    constexpr int Limit = 31680;
+    return Clamp(token.parameter, -Limit, Limit);
+}
+
+bool Switch(const RtfToken& token) {
+    return !token.hasParameter || token.parameter != 0;
+}
+
+class RtfReader {
+public:
+    RtfReader(QTextCursor& cursor) : FBuilder(cursor, FTables) {}
+
+    void Read(QByteArrayView rtf);
+
+private:
+    void ReadTokens(RtfTokenizer& tokenizer);
+    void OpenGroup();
+    void CloseGroup();
+    void Word(const RtfToken& token, RtfTokenizer& tokenizer);
+    void TextWord(RtfKeyword keyword, const RtfToken& token);
+    void Symbol(unsigned char symbol);
+    void Bytes(std::string_view bytes);
+    void Unicode(int code);
+    void Char(char16_t c);
+    void EndFontEntry();
+    void EndColorEntry();
+    Group& Top() { return FGroups.back(); }
+
+    RtfTables FTables;
+    RtfDocumentBuilder FBuilder;
+    std::vector<Group> FGroups;
+    RtfParagraphState FParagraph;
+    bool FFinished = false;
+    bool FIgnorableDestination = false; // after \*
+    int FSkipCount = 0;                 // fallback characters still to skip after \uN
+
+    // The font table entry being read.
+    int FFontNumber = 0;
+    int FFontCharset = -1;
+    QByteArray FFontName;
+    CodePageDecoder FNameDecoder;
+    // The colour table entry being read.
+    int FRed = 0, FGreen = 0, FBlue = 0;
+    bool FColorGiven = false;
+};
+
+void RtfReader::Read(QByteArrayView rtf) {
+    qsizetype start = 0;
+    while (start < rtf.size() && QChar::isSpace(static_cast<unsigned char>(rtf[start])))
+        ++start;
+    if (!rtf.sliced(start).startsWith("{\\rtf"))
+        throw RtfError("Это не документ RTF: он должен начинаться с {\\rtf");
+
+    RtfTokenizer tokenizer(rtf.sliced(start));
+    try {
+        ReadTokens(tokenizer);
+    } catch (const RtfError&) {
+        FBuilder.Finish(FParagraph);
+        throw;
+    }
+    FBuilder.Finish(FParagraph);
+    if (!FFinished)
+        throw RtfError("Документ RTF оборван: не закрыто групп { }: " +
+                       std::to_string(FGroups.size()));
+}
+
+void RtfReader::ReadTokens(RtfTokenizer& tokenizer) {
+    while (!FFinished) {
+        const RtfToken token = tokenizer.Next();
+        switch (token.kind) {
+        case RtfTokenKind::End:
+            return;
+        case RtfTokenKind::GroupStart:
+            OpenGroup();
+            break;
+        case RtfTokenKind::GroupEnd:
+            CloseGroup();
+            break;
+        case RtfTokenKind::ControlWord:
+            Word(token, tokenizer);
+            break;
+        case RtfTokenKind::ControlSymbol:
+            Symbol(token.byte);
+            break;
+        case RtfTokenKind::HexByte: {
+            const char byte = static_cast<char>(token.byte);
+            Bytes(std::string_view(&byte, 1));
+            break;
+        }
+        case RtfTokenKind::Text:
+            Bytes(token.word);
+            break;
+        }
+    }
+}
+
+void RtfReader::OpenGroup() {
+    if (FGroups.size() >= MaxGroupDepth)
+        throw RtfError("Документ RTF вложен слишком глубоко: больше " +
+                       std::to_string(MaxGroupDepth) + " уровней групп { }");
+    FGroups.push_back(FGroups.empty() ? Group() : Top());
+    FIgnorableDestination = false;
+    FSkipCount = 0;
+}
+
+void RtfReader::CloseGroup() {
+    if (FGroups.empty())
+        return;
+    const Destination closing = Top().destination;
+    FGroups.pop_back();
+    FIgnorableDestination = false;
+    FSkipCount = 0;
+    if (closing == Destination::FontTable && !FFontName.isEmpty())
+        EndFontEntry(); // an entry group may lack its closing semicolon
+    if (FGroups.empty())
+        FFinished = true; // anything after the document's closing brace is ignored
+}
+
+void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
+    if (FGroups.empty())
+        return;
+    const RtfKeyword keyword = FindRtfKeyword(token.word);
+    if (keyword == RtfKeyword::Bin) { // binary data is skipped wherever it appears
+        tokenizer.SkipBinary(token.parameter);
+        return;
+    }
+    if (FSkipCount > 0) {
+        --FSkipCount;
+        return;
+    }
+    if (FIgnorableDestination) {
+        FIgnorableDestination = false;
+        if (keyword != RtfKeyword::ListSpec) {
+            Top().destination = Destination::Skip;
+            return;
+        }
+    }
+    Group& group = Top();
+    if (group.destination == Destination::Skip)
+        return;
+
+    switch (keyword) {
+    case RtfKeyword::SkippedDestination:
+        group.destination = Destination::Skip;
+        return;
+    case RtfKeyword::FontTable:
+        group.destination = Destination::FontTable;
+        return;
+    case RtfKeyword::ColorTable:
+        group.destination = Destination::ColorTable;
+        return;
+    case RtfKeyword::ListSpec:
+        group.destination = Destination::ListSpec;
+        return;
+    case RtfKeyword::Unicode:
+        if (!token.hasParameter)
+            return;
+        Unicode(token.parameter);
+        FSkipCount = group.unicodeSkip;
+        return;
+    case RtfKeyword::UnicodeSkip:
+        group.unicodeSkip = Clamp(token.parameter, 0, 255);
+        return;
+    case RtfKeyword::Ansi:
+        FTables.SetCodePage(1252);
+        return;
+    case RtfKeyword::Mac:
+        FTables.SetCodePage(10000);
+        return;
+    case RtfKeyword::Pc:
+        FTables.SetCodePage(437);
+        return;
+    case RtfKeyword::Pca:
+        FTables.SetCodePage(850);
+        return;
+    case RtfKeyword::AnsiCodePage:
+        if (token.parameter > 0)
+            FTables.SetCodePage(token.parameter);
+        return;
+    case RtfKeyword::DefaultFont:
+        FTables.SetDefaultFont(token.parameter);
+        return;
+    default:
+        break;
+    }
+
+    switch (group.destination) {
+    case Destination::FontTable:
+        if (keyword == RtfKeyword::Font)
+            FFontNumber = token.parameter;
+        else if (keyword == RtfKeyword::FontCharset)
+            FFontCharset = token.parameter;
+        return;
+    case Destination::ColorTable:
+        if (keyword == RtfKeyword::Red || keyword == RtfKeyword::Green ||
+            keyword == RtfKeyword::Blue) {
+            const int value = Clamp(token.parameter, 0, 255);
+            (keyword == RtfKeyword::Red     ? FRed
+             : keyword == RtfKeyword::Green ? FGreen
+                                            : FBlue) = value;
+            FColorGiven = true;
+        }
+        return;
+    case Destination::ListSpec:
+    case Destination::Text:
+        TextWord(keyword, token);
+        return;
+    case Destination::Skip:
+        return;
+    }
+}
+
+void RtfReader::TextWord(RtfKeyword keyword, const RtfToken& token) {
+    RtfCharState& chars = Top().chars;
+    switch (keyword) {
+    case RtfKeyword::Font:
+        chars.font = std::max(token.parameter, 0);
+        break;
+    case RtfKeyword::FontSize:
+        chars.halfPoints = token.parameter > 0 ? Clamp(token.parameter, 2, 3276) : 24;
+        break;
+    case RtfKeyword::Bold:
+        chars.bold = Switch(token);
+        break;
+    case RtfKeyword::Italic:
+        chars.italic = Switch(token);
+        break;
+    case RtfKeyword::Underline:
+        chars.underline = Switch(token);
+        break;
+    case RtfKeyword::UnderlineNone:
+        chars.underline = false;
+        break;
+    case RtfKeyword::Strike:
+        chars.strike = Switch(token);
+        break;
+    case RtfKeyword::ColorIndex:
+        chars.color = std::max(token.parameter, 0);
+        break;
+    case RtfKeyword::Superscript:
+        chars.vertical = 1;
+        break;
+    case RtfKeyword::Subscript:
+        chars.vertical = -1;
+        break;
+    case RtfKeyword::NoSuperSub:
+        chars.vertical = 0;
+        break;
+    case RtfKeyword::Plain:
+        chars = RtfCharState();
+        break;
+    case RtfKeyword::ParagraphDefault:
+        FParagraph = RtfParagraphState();
+        break;
+    case RtfKeyword::Paragraph:
+    case RtfKeyword::Row:
+        if (Top().destination == Destination::Text)
+            FBuilder.EndParagraph(FParagraph, chars);
+        break;
+    case RtfKeyword::LeftIndent:
+        FParagraph.leftIndent = Twips(token);
+        break;
+    case RtfKeyword::RightIndent:
+        FParagraph.rightIndent = Twips(token);
+        break;
+    case RtfKeyword::FirstIndent:
+        FParagraph.firstIndent = Twips(token);
+        break;
+    case RtfKeyword::SpaceBefore:
+        FParagraph.spaceBefore = Twips(token);
+        break;
+    case RtfKeyword::SpaceAfter:
+        FParagraph.spaceAfter = Twips(token);
+        break;
+    case RtfKeyword::AlignLeft:
+        FParagraph.alignment = Qt::AlignLeft;
+        break;
+    case RtfKeyword::AlignRight:
+        FParagraph.alignment = Qt::AlignRight;
+        break;
+    case RtfKeyword::AlignCenter:
+        FParagraph.alignment = Qt::AlignHCenter;
+        break;
+    case RtfKeyword::AlignJustify:
+        FParagraph.alignment = Qt::AlignJustify;
+        break;
+    case RtfKeyword::ListBullet:
+        FParagraph.list = RtfListKind::Bullet;
+        break;
+    case RtfKeyword::ListBody:
+        if (FParagraph.list == RtfListKind::None || FParagraph.list == RtfListKind::Bullet)
+            FParagraph.list = RtfListKind::Decimal;
+        break;
+    case RtfKeyword::ListDecimal:
+        FParagraph.list = RtfListKind::Decimal;
+        break;
+    case RtfKeyword::ListLowerAlpha:
+        FParagraph.list = RtfListKind::LowerAlpha;
+        break;
+    case RtfKeyword::ListUpperAlpha:
+        FParagraph.list = RtfListKind::UpperAlpha;
+        break;
+    case RtfKeyword::ListLowerRoman:
+        FParagraph.list = RtfListKind::LowerRoman;
+        break;
+    case RtfKeyword::ListUpperRoman:
+        FParagraph.list = RtfListKind::UpperRoman;
+        break;
+    case RtfKeyword::Tab:
+    case RtfKeyword::Cell:
+        Char(u'\t');
+        break;
+    case RtfKeyword::Line:
+        Char(QChar::LineSeparator);
+        break;
+    case RtfKeyword::Bullet:
+        Char(u'\u2022');
+        break;
+    case RtfKeyword::EnDash:
+        Char(u'\u2013');
+        break;
+    case RtfKeyword::EmDash:
+        Char(u'\u2014');
+        break;
+    case RtfKeyword::LeftQuote:
+        Char(u'\u2018');
+        break;
+    case RtfKeyword::RightQuote:
+        Char(u'\u2019');
+        break;
+    case RtfKeyword::LeftDoubleQuote:
+        Char(u'\u201C');
+        break;
+    case RtfKeyword::RightDoubleQuote:
+        Char(u'\u201D');
+        break;
+    case RtfKeyword::EnSpace:
+        Char(u'\u2002');
+        break;
+    case RtfKeyword::EmSpace:
+        Char(u'\u2003');
+        break;
+    default:
+        break; // unknown control words are ignored
+    }
+}
+
+void RtfReader::Symbol(unsigned char symbol) {
+    if (FGroups.empty())
+        return;
+    if (symbol == '*') {
+        FIgnorableDestination = true;
+        return;
+    }
+    switch (symbol) {
+    case '\\':
+    case '{':
+    case '}': {
+        const char byte = static_cast<char>(symbol);
+        Bytes(std::string_view(&byte, 1));
+        return;
+    }
+    default:
+        break;
+    }
+    if (FSkipCount > 0) {
+        --FSkipCount;
+        return;
+    }
+    switch (symbol) {
+    case '~':
+        Char(u'\u00A0');
+        break;
+    case '_':
+        Char(u'\u2011');
+        break;
+    case '\n':
+    case '\r':
+        if (Top().destination == Destination::Text)
+            FBuilder.EndParagraph(FParagraph, Top().chars);
+        break;
+    default:
+        break; // \- (optional hyphen), \: and the like show nothing
+    }
+}
+
+void RtfReader::Bytes(std::string_view bytes) {
+    if (FGroups.empty())
+        return;
+    FIgnorableDestination = false;
+    if (FSkipCount > 0) {
+        const auto skipped = std::min<std::size_t>(FSkipCount, bytes.size());
+        FSkipCount -= static_cast<int>(skipped);
+        bytes.remove_prefix(skipped);
+    }
+    Group& group = Top();
+    switch (group.destination) {
+    case Destination::Text:
+        // Plain bytes go in as they are, a tab character as a tab; other control characters
+        // are junk and dropped.
+        while (!bytes.empty()) {
+            const auto printable = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x20;
+            });
+            const auto length = static_cast<std::size_t>(printable - bytes.begin());
+            FBuilder.AppendBytes(QByteArrayView(bytes.data(), length), group.chars);
+            if (length < bytes.size() && bytes[length] == '\t')
+                FBuilder.AppendText(u"\t", group.chars);
+            bytes.remove_prefix(std::min(length + 1, bytes.size()));
+        }
+        break;
+    case Destination::FontTable:
+        for (char c : bytes) {
+            if (c == ';')
+                EndFontEntry();
+            else
+                FFontName.append(c);
+        }
+        break;
+    case Destination::ColorTable:
+        for (char c : bytes)
+            if (c == ';')
+                EndColorEntry();
+        break;
+    case Destination::ListSpec:
+    case Destination::Skip:
+        break;
+    }
+}
+
+void RtfReader::Unicode(int code) {
+    if (Top().destination != Destination::Text)
+        return;
+    if (code < 0 && code >= -32768)
+        code += 65536; // RTF writes code units above 32767 as negative numbers
+    if (code < 0 || code > 0x10FFFF) {
+        Char(QChar::ReplacementCharacter);
+        return;
+    }
+    if (code < 0x20) { // control characters are junk, but for the tab
+        if (code == '\t')
+            Char(u'\t');
+        return;
+    }
+    const char32_t c = static_cast<char32_t>(code);
+    if (c > 0xFFFF) {
+        const char16_t units[] = {QChar::highSurrogate(c), QChar::lowSurrogate(c)};
+        FBuilder.AppendText(QStringView(units, 2), Top().chars);
+        return;
+    }
+    Char(static_cast<char16_t>(c));
+}
+
+void RtfReader::Char(char16_t c) {
+    if (Top().destination == Destination::Text)
+        FBuilder.AppendText(QStringView(&c, 1), Top().chars);
+}
+
+void RtfReader::EndFontEntry() {
+    RtfFont font;
+    font.charset = FFontCharset;
+    font.family =
+        FNameDecoder.Decode(CodePageOfCharset(FFontCharset, FTables.DocumentCodePage()), FFontName)
+            .trimmed();
+    FTables.AddFont(FFontNumber, font);
+    FFontName.clear();
+    FFontCharset = -1;
+}
+
+void RtfReader::EndColorEntry() {
+    FTables.AddColor(FColorGiven ? QColor(FRed, FGreen, FBlue) : QColor());
+    FRed = FGreen = FBlue = 0;
+    FColorGiven = false;
+}
+
+} // namespace
+
+void ReadRtf(QByteArrayView rtf, QTextCursor& cursor) {
+    EditBlock edit(cursor);
+    RtfReader reader(cursor);
+    reader.Read(rtf);
+}

@@ -1,0 +1,165 @@
+#include "ReportDocument.h"
+#include "RtfReader.h"
+#include "RtfWriter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// The body of a one-line document: what the writer makes of the line's text.
+QByteArray WrittenBody(const QString& text) {
+    QTextDocument document;
+    QTextCursor(&document).insertText(text);
+    const QByteArray rtf = WriteRtf(document);
+    const qsizetype start = rtf.indexOf("\\fs");
+    const qsizetype textStart = rtf.indexOf(' ', start) + 1;
+    return rtf.mid(textStart, rtf.lastIndexOf("\\par") - textStart);
+}
+
+// Runs unrtf on the RTF and returns what it printed.
+QString Unrtf(const QByteArray& rtf, const QString& mode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.rtf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
+        return QStringLiteral("<cannot write %1>").arg(path);
+    file.close();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral(UNRTF_PROGRAM), {mode, path});
+    if (!unrtf.waitForFinished(30000) || unrtf.exitCode() != 0)
+        return QStringLiteral("<unrtf failed: %1>")
+            .arg(QString::fromLocal8Bit(unrtf.readAllStandardError()));
+    return QString::fromUtf8(unrtf.readAllStandardOutput());
+}
+
+// unrtf writes HTML with characters outside ASCII as numeric entities.
+QString DecodeEntities(QString html) {
+    static const QRegularExpression entity(QStringLiteral("&#(\\d+);"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = entity.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        out += html.mid(last, match.capturedStart() - last);
+        out += QChar::fromUcs4(match.captured(1).toUInt());
+        last = match.capturedEnd();
+    }
+    out += html.mid(last);
+    return out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+}
+
+} // namespace
+
+class RtfWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void EscapesText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("plain ASCII") << "AB = 3.00" << QByteArray("AB = 3.00");
+        QTest::newRow("backslash and braces") << "a\\b{c}d" << QByteArray("a\\\\b\\{c\\}d");
+        QTest::newRow("tab") << "\tAB" << QByteArray("\\tab AB");
+        QTest::newRow("Cyrillic as code page 1251")
+            << QStringLiteral("Дано: ёЁ") << QByteArray("\\'c4\\'e0\\'ed\\'ee: \\'b8\\'a8");
+        QTest::newRow("1251 punctuation")
+            << QStringLiteral("«–»©") << QByteArray("\\'ab\\'96\\'bb\\'a9");
+        QTest::newRow("outside 1251, below 32768")
+            << QStringLiteral("✓") << QByteArray("\\u10003?");
+        QTest::newRow("outside 1251, above 32767")
+            << QStringLiteral("가") << QByteArray("\\u-21504?");
+        QTest::newRow("outside the basic plane")
+            << QString::fromUcs4(U"\U0001F600") << QByteArray("\\u-10179?\\u-8704?");
+        QTest::newRow("control characters dropped") << QStringLiteral("a\x01"
+                                                                      "b")
+                                                    << QByteArray("ab");
+    }
+    void EscapesText() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(WrittenBody(text), expected);
+    }
+
+    void DeclaresCodePage1251() {
+        QTextDocument document;
+        QTextCursor(&document).insertText(QStringLiteral("Дано"));
+        const QByteArray rtf = WriteRtf(document);
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0"));
+        QVERIFY(rtf.contains("\\uc1"));
+        QVERIFY(rtf.contains("\\fcharset204"));
+    }
+
+    void EmptyDocumentIsValidWithoutText() {
+        QTextDocument document;
+        const QByteArray rtf = WriteRtf(document);
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(!rtf.contains("\\par"));
+        QCOMPARE(rtf.count('{'), rtf.count('}'));
+        QTextDocument read;
+        QTextCursor cursor(&read);
+        ReadRtf(rtf, cursor);
+        QVERIFY(read.isEmpty());
+        const QString text = Unrtf(rtf, QStringLiteral("--text"));
+        QVERIFY2(!text.startsWith('<'), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("-----")), qPrintable(text)); // no body at all
+    }
+
+    void WritesAttributes() {
+        QTextDocument document;
+        ReportDocument report(document);
+        report.AppendLine(QStringLiteral("Дано:"), true, 10, Qt::black);
+        report.AppendLine(QStringLiteral("red"), false, 14, QColor(255, 0, 0));
+        const QByteArray rtf = WriteRtf(document);
+        QVERIFY(rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
+        QVERIFY(rtf.contains("\\fs20\\b\\cf1 \\'c4\\'e0\\'ed\\'ee:\\par"));
+        QVERIFY(rtf.contains("\\fs28\\cf2 red\\par"));
+    }
+
+    // An independent reader sees every line of a report in order, tabs, Cyrillic and bold.
+    void UnrtfReadsReport() {
+        QTextDocument document;
+        ReportDocument(document).AppendTriangleReport();
+        const QByteArray rtf = WriteRtf(document);
+
+        // Only the bold tags are kept of unrtf's HTML, so bold text reads <b>...</b>.
+        static const QRegularExpression otherTags(QStringLiteral("<(?!/?b>)[^>]*>"));
+        const QString html = DecodeEntities(Unrtf(rtf, QStringLiteral("--html"))).remove(otherTags);
+        const QStringList lines = {
+            QStringLiteral("Дано:"),
+            QStringLiteral("AB = 3.00"),
+            QStringLiteral("BC = 4.00"),
+            QStringLiteral("AC = 5.00"),
+            QStringLiteral("Решаем треугольник используя метод решения по трем сторонам"),
+            QStringLiteral("Результаты:"),
+            QStringLiteral("Alpha = 36.87 градусов"),
+            QStringLiteral("Радиус описанной окружности = 2.50"),
+        };
+        qsizetype at = 0;
+        for (const QString& line : lines) {
+            const qsizetype found = html.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral(" not in order in\n") + html));
+            at = found + line.size();
+        }
+        static const QRegularExpression boldText(QStringLiteral("<b>(.*?)</b>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+        QStringList bold;
+        for (auto it = boldText.globalMatch(html); it.hasNext();)
+            if (const QString text = it.next().captured(1).trimmed(); !text.isEmpty())
+                bold << text;
+        QCOMPARE(bold, QStringList({QStringLiteral("Дано:"), QStringLiteral("Результаты:")}));
+
+        // The text mode renders a tab as spaces in front of the line.
+        const QString text = Unrtf(rtf, QStringLiteral("--text"));
+        static const QRegularExpression tabbedLine(QStringLiteral("  +\\n?AB = 3\\.00\\n"));
+        QVERIFY2(tabbedLine.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(text.indexOf(QStringLiteral("AB = 3.00")) <
+                     text.indexOf(QStringLiteral("AC = 5.00")),
+                 qPrintable(text));
+    }
+};
+
+QTEST_MAIN(RtfWriterTest)
+#include "rtf_writer_test.moc"
