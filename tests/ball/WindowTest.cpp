@@ -231,7 +231,7 @@ void WindowTest::windowShowsTheImageUnderTheButton() {
 }
 
 void WindowTest::realTimerMovesTheBall() {
-    ShownForm shown(ShownForm::Timer::Running);
+    ShownForm shown;
     TForm1& form = shown.form();
     int ticks = 0;
     connect(form.Timer1, &QTimer::timeout, &form, [&] {
@@ -239,6 +239,7 @@ void WindowTest::realTimerMovesTheBall() {
             form.Timer1->stop();
         }
     });
+    form.Timer1->start();
     QTRY_COMPARE_WITH_TIMEOUT(ticks, 20, 10000);
     QCOMPARE(QPoint(Ball->GetX(), Ball->GetY()), QPoint(260, 160));
     QTRY_COMPARE(form.grab().toImage().pixelColor(260, 160), red);
