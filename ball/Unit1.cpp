@@ -95,7 +95,8 @@ void TForm1::createControls() {
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     move(designedPosition);
     resize(designedClientSize);
-    FSizeLock = new NormalSizeLock(this, designedClientSize);
+    // Owned by the window.
+    new NormalSizeLock(this, designedClientSize);
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, skyBlue);

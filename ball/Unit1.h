@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <cstdint>
 
-class NormalSizeLock;
-
 // The red ball: a disc drawn on the window's canvas, moved by a step on every timer tick and
 // turned back at the edges of the client area.
 class Tball {
@@ -67,7 +65,6 @@ private:
     void connectHandlers();
 
     Canvas FCanvas;
-    NormalSizeLock* FSizeLock = nullptr;
 };
 
 extern TForm1* Form1;
