@@ -1,0 +1,86 @@
+#include "LocaleNumbers.h"
+
+#include <QLocale>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+QChar DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u'.');
+}
+
+namespace {
+
+// Checks the text against the number grammar and copies the number into `out` in the form
+// std::from_chars reads (point as separator, no spaces, no plus sign).
+bool Normalise(QStringView text, QChar separator, std::string& out) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+
+    while (i < n && text[i] == u' ')
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            out += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        if (isDigit(i)) {
+            out += char(text[i].unicode());
+            ++digits;
+        } else if (text[i] == separator && !separatorSeen) {
+            out += '.';
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        out += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+            out += char(text[i].unicode());
+            ++i;
+        }
+        if (!isDigit(i))
+            return false;
+        while (isDigit(i))
+            out += char(text[i++].unicode());
+    }
+    while (i < n && text[i] == u' ')
+        ++i;
+    return i == n;
+}
+
+} // namespace
+
+std::optional<long double> ParseNumber(QStringView text, QChar separator) {
+    std::string normal;
+    if (!Normalise(text, separator, normal))
+        return std::nullopt;
+    long double value = 0;
+    const char* first = normal.data();
+    const char* last = first + normal.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString FormatFixed2(long double value, QChar separator) {
+    // Enough for the widest finite long double written in full.
+    char buffer[5000];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    if (error != std::errc())
+        return QString();
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    text.replace(u'.', separator);
+    return text;
+}

@@ -1,0 +1,223 @@
+// Builds the main window's controls, actions and menu at their designed places and sizes.
+#include "MainUnit.h"
+
+#include "AppStrings.h"
+#include "RichEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QSvgWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+namespace {
+
+template <class Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
+    return Place(new QCheckBox(caption, parent), name, 16, top, 41, 17);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width) {
+    return Place(new QLineEdit(QStringLiteral("0"), parent), name, left, top, width, 21);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int width, int height) {
+    return Place(new QLabel(caption, parent), name, left, top, width, height);
+}
+
+// A push button that shows an action: its caption and enabled state follow the action, and a
+// click triggers it.
+void BindButtonToAction(QPushButton* button, QAction* action) {
+    auto follow = [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    };
+    follow();
+    QObject::connect(action, &QAction::changed, button, follow);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+}
+
+} // namespace
+
+void TMainForm::CreateActions() {
+    auto make = [this](const char* name, const QString& caption, const char* icon) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        if (icon)
+            action->setIcon(QIcon(QString::fromLatin1(icon)));
+        return action;
+    };
+    FileNewAction = make("FileNewAction", QStringLiteral("&Новый"), ":/images/filenew.svg");
+    FileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    FileSaveReportAction =
+        make("FileSaveReportAction", QStringLiteral("&Сохранить ..."), ":/images/filesave.svg");
+    FileSaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileExitAction = make("FileExitAction", QStringLiteral("&Выход"), nullptr);
+    HelpIndexAction =
+        make("HelpIndexAction", QStringLiteral("&Вызов справки"), ":/images/helpindex.svg");
+    HelpIndexAction->setVisible(false);
+    HelpAboutAction = make("HelpAboutAction", QStringLiteral("&О программе ..."), nullptr);
+    SolveTriangleAction = make("SolveTriangleAction", QStringLiteral("&Решить"), nullptr);
+    // The shortcuts work wherever the focus is in the window.
+    addActions({FileNewAction, FileSaveReportAction, FileExitAction, HelpAboutAction});
+}
+
+void TMainForm::CreateMenu() {
+    FileMenuItem = menuBar()->addMenu(QStringLiteral("&Файл"));
+    FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
+    FileMenuItem->addAction(FileNewAction);
+    FileMenuItem->addSeparator();
+    FileMenuItem->addAction(FileSaveReportAction);
+    FileMenuItem->addSeparator();
+    FileMenuItem->addAction(FileExitAction);
+    HelpMenuItem = menuBar()->addMenu(QStringLiteral("&Справка"));
+    HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
+    HelpMenuItem->addAction(HelpIndexAction);
+    HelpMenuItem->addAction(HelpAboutAction);
+}
+
+void TMainForm::CreateSourceDataPage() {
+    QWidget* page = SourceDataTab;
+    TriangleImage = Place(new QSvgWidget(QStringLiteral(":/images/triangle.svg"), page),
+                          "TriangleImage", 8, 8, 185, 185);
+
+    InputGroupBox = Place(new QGroupBox(QStringLiteral("Исходные данные"), page), "InputGroupBox",
+                          200, 0, 177, 281);
+    QWidget* box = InputGroupBox;
+    SideABCheckBox = MakeCheckBox(box, "SideABCheckBox", QStringLiteral("AB ="), 24);
+    SideABEdit = MakeEdit(box, "SideABEdit", 64, 24, 97);
+    SideBCCheckBox = MakeCheckBox(box, "SideBCCheckBox", QStringLiteral("BC ="), 48);
+    SideBCEdit = MakeEdit(box, "SideBCEdit", 64, 48, 97);
+    SideACCheckBox = MakeCheckBox(box, "SideACCheckBox", QStringLiteral("AC ="), 72);
+    SideACEdit = MakeEdit(box, "SideACEdit", 64, 72, 97);
+
+    AnglesMeasureLabel =
+        MakeLabel(box, "AnglesMeasureLabel", QStringLiteral("Углы в"), 16, 96, 36, 13);
+    AnglesMeasureComboBox = Place(new QComboBox(box), "AnglesMeasureComboBox", 64, 96, 97, 21);
+    AnglesMeasureComboBox->addItems({QStringLiteral("градусах"), QStringLiteral("радианах")});
+
+    // The angle captions are Greek letters in a larger face, 17 pixels high.
+    AngleAlphaCheckBox = MakeCheckBox(box, "AngleAlphaCheckBox", QStringLiteral("α ="), 120);
+    AngleAlphaEdit = MakeEdit(box, "AngleAlphaEdit", 64, 120, 97);
+    AngleBetaCheckBox = MakeCheckBox(box, "AngleBetaCheckBox", QStringLiteral("β ="), 144);
+    AngleBetaEdit = MakeEdit(box, "AngleBetaEdit", 64, 144, 97);
+    AngleGammaCheckBox = MakeCheckBox(box, "AngleGammaCheckBox", QStringLiteral("γ ="), 168);
+    AngleGammaEdit = MakeEdit(box, "AngleGammaEdit", 64, 168, 97);
+    QFont greek = font();
+    greek.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    greek.setPixelSize(17);
+    for (QCheckBox* angle : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
+        angle->setFont(greek);
+
+    PointACheckBox = MakeCheckBox(box, "PointACheckBox", QStringLiteral("A ="), 200);
+    PointAXEdit = MakeEdit(box, "PointAXEdit", 64, 200, 41);
+    LabelComma1 = MakeLabel(box, "LabelComma1", QStringLiteral(","), 104, 208, 9, 13);
+    PointAYEdit = MakeEdit(box, "PointAYEdit", 112, 200, 49);
+    PointBCheckBox = MakeCheckBox(box, "PointBCheckBox", QStringLiteral("B ="), 224);
+    PointBXEdit = MakeEdit(box, "PointBXEdit", 64, 224, 41);
+    LabelComma2 = MakeLabel(box, "LabelComma2", QStringLiteral(","), 104, 232, 9, 13);
+    PointBYEdit = MakeEdit(box, "PointBYEdit", 112, 224, 49);
+    PointCCheckBox = MakeCheckBox(box, "PointCCheckBox", QStringLiteral("C ="), 248);
+    PointCXEdit = MakeEdit(box, "PointCXEdit", 64, 248, 41);
+    LabelComma3 = MakeLabel(box, "LabelComma3", QStringLiteral(","), 104, 256, 9, 13);
+    PointCYEdit = MakeEdit(box, "PointCYEdit", 112, 248, 49);
+
+    ApplicableMethodsLabel =
+        MakeLabel(page, "ApplicableMethodsLabel", QStringLiteral("Возможные методы решения :"), 384,
+                  8, 156, 13);
+    ApplicableMethodsListBox =
+        Place(new QListWidget(page), "ApplicableMethodsListBox", 384, 24, 217, 97);
+    ApplicableMethodsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ApplicableMethodsListBox->setUniformItemSizes(true);
+    SolveTriangleButton = Place(new QPushButton(page), "SolveTriangleButton", 504, 128, 99, 25);
+    BindButtonToAction(SolveTriangleButton, SolveTriangleAction);
+
+    // Keyboard order: row by row, each check box before its edit boxes, the angle unit after
+    // AC; then the list and the button.
+    QWidget* order[] = {SideABCheckBox,
+                        SideABEdit,
+                        SideBCCheckBox,
+                        SideBCEdit,
+                        SideACCheckBox,
+                        SideACEdit,
+                        AnglesMeasureComboBox,
+                        AngleAlphaCheckBox,
+                        AngleAlphaEdit,
+                        AngleBetaCheckBox,
+                        AngleBetaEdit,
+                        AngleGammaCheckBox,
+                        AngleGammaEdit,
+                        PointACheckBox,
+                        PointAXEdit,
+                        PointAYEdit,
+                        PointBCheckBox,
+                        PointBXEdit,
+                        PointBYEdit,
+                        PointCCheckBox,
+                        PointCXEdit,
+                        PointCYEdit,
+                        ApplicableMethodsListBox,
+                        SolveTriangleButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // What a screen reader says for each control: the parameter it stands for.
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {SideABCheckBox, "Сторона AB известна"},
+        {SideABEdit, "Сторона AB"},
+        {SideBCCheckBox, "Сторона BC известна"},
+        {SideBCEdit, "Сторона BC"},
+        {SideACCheckBox, "Сторона AC известна"},
+        {SideACEdit, "Сторона AC"},
+        {AnglesMeasureComboBox, "Единица измерения углов"},
+        {AngleAlphaCheckBox, "Угол альфа известен"},
+        {AngleAlphaEdit, "Угол альфа"},
+        {AngleBetaCheckBox, "Угол бета известен"},
+        {AngleBetaEdit, "Угол бета"},
+        {AngleGammaCheckBox, "Угол гамма известен"},
+        {AngleGammaEdit, "Угол гамма"},
+        {PointACheckBox, "Точка A известна"},
+        {PointAXEdit, "Координата X точки A"},
+        {PointAYEdit, "Координата Y точки A"},
+        {PointBCheckBox, "Точка B известна"},
+        {PointBXEdit, "Координата X точки B"},
+        {PointBYEdit, "Координата Y точки B"},
+        {PointCCheckBox, "Точка C известна"},
+        {PointCXEdit, "Координата X точки C"},
+        {PointCYEdit, "Координата Y точки C"},
+        {ApplicableMethodsListBox, "Возможные методы решения"},
+        {SolveTriangleButton, "Решить треугольник"},
+        {TriangleImage, "Треугольник ABC с углами альфа, бета и гамма"},
+    };
+    for (const auto& [widget, name] : spoken)
+        widget->setAccessibleName(QString::fromUtf8(name));
+}
+
+void TMainForm::CreateResultsPage() {
+    // The report fills the page and follows the window's size.
+    ResultsRichEdit = new RichEdit(ResultsTab);
+    ResultsRichEdit->setObjectName(QStringLiteral("ResultsRichEdit"));
+    auto* layout = new QVBoxLayout(ResultsTab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ResultsRichEdit);
+    ResultsRichEdit->setReadOnly(true);
+    ResultsRichEdit->setLineWrapMode(QTextEdit::NoWrap);
+    ResultsRichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ResultsRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}

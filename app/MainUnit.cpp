@@ -1,0 +1,162 @@
+#include "MainUnit.h"
+
+#include "AboutBoxUnit.h"
+#include "AppStrings.h"
+#include "ApplicationWindows.h"
+#include "ExceptionHandler.h"
+#include "MessageBox.h"
+#include "RichEdit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Решение треугольников"));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+
+    CreateActions();
+    CreateMenu();
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(19);
+    setStatusBar(StatusBar);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    SourceDataTab = new QWidget;
+    SourceDataTab->setObjectName(QStringLiteral("SourceDataTab"));
+    ResultsTab = new QWidget;
+    ResultsTab->setObjectName(QStringLiteral("ResultsTab"));
+    PageControl->addTab(SourceDataTab, QStringLiteral("Исходные данные"));
+    PageControl->addTab(ResultsTab, QStringLiteral("Резутьтаты"));
+    setCentralWidget(PageControl);
+    CreateSourceDataPage();
+    CreateResultsPage();
+
+    // The page control gets 615 x 368 and the status bar 19 below the menu.
+    resize(615, menuBar()->sizeHint().height() + 368 + 19);
+    move(192, 103);
+
+    ConnectHandlers();
+    Guarded(this, [this] { FormCreate(this); })();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy(this);
+}
+
+void TMainForm::ConnectHandlers() {
+    auto onTriggered = [this](QAction* action, void (TMainForm::*handler)(QObject*)) {
+        connect(action, &QAction::triggered, this,
+                Guarded(action, [this, action, handler] { (this->*handler)(action); }));
+    };
+    onTriggered(FileNewAction, &TMainForm::FileNewActionExecute);
+    onTriggered(FileSaveReportAction, &TMainForm::FileSaveReportActionExecute);
+    onTriggered(FileExitAction, &TMainForm::FileExitActionExecute);
+    onTriggered(HelpAboutAction, &TMainForm::HelpAboutActionExecute);
+    onTriggered(SolveTriangleAction, &TMainForm::SolveTriangleActionExecute);
+
+    // A check box's handler runs whenever its state changes, by the user or from code.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::toggled, this,
+                Guarded(box, [this, box] { OnChangeDefinedParametersList(box); }));
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (edit->parentWidget() != InputGroupBox)
+            continue; // the combo box's own line edit, if any
+        connect(edit, &QLineEdit::textChanged, this,
+                Guarded(edit, [this, edit] { SomeEditChange(edit); }));
+    }
+}
+
+void TMainForm::FormCreate(QObject*) {
+    SetExceptionHandler(
+        [this](QObject* Sender, const std::exception& E) { AppException(Sender, E); });
+    FSolver = std::make_unique<TKelvora>();
+    FileNewAction->trigger();
+}
+
+void TMainForm::FormDestroy(QObject*) {
+    FSolver.reset();
+    SetExceptionHandler(nullptr);
+}
+
+void TMainForm::FileNewActionExecute(QObject*) {
+    for (QCheckBox* box : {SideABCheckBox, SideBCCheckBox, SideACCheckBox})
+        box->setChecked(false);
+    for (QLineEdit* edit : {SideABEdit, SideBCEdit, SideACEdit})
+        edit->setText(QStringLiteral("0"));
+    for (QCheckBox* box : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
+        box->setChecked(false);
+    for (QLineEdit* edit : {AngleAlphaEdit, AngleBetaEdit, AngleGammaEdit})
+        edit->setText(QStringLiteral("0"));
+    for (QCheckBox* box : {PointACheckBox, PointBCheckBox, PointCCheckBox})
+        box->setChecked(false);
+    for (QLineEdit* edit :
+         {PointAXEdit, PointAYEdit, PointBXEdit, PointBYEdit, PointCXEdit, PointCYEdit})
+        edit->setText(QStringLiteral("0"));
+    UpdateMethodList();
+    AnglesMeasureComboBox->setCurrentIndex(0);
+    ResultsRichEdit->Clear();
+}
+
+void TMainForm::FileExitActionExecute(QObject*) {
+    close();
+}
+
+void TMainForm::HelpAboutActionExecute(QObject*) {
+    AboutBox = new TAboutBox();
+    OwnByApplication(AboutBox);
+    AboutBox->exec();
+}
+
+void TMainForm::OnChangeDefinedParametersList(QObject*) {
+    UpdateMethodList();
+}
+
+void TMainForm::UpdateMethodList() {
+    FSolver->Clear();
+    FSolver->DefinedAB = SideABCheckBox->isChecked();
+    FSolver->DefinedBC = SideBCCheckBox->isChecked();
+    FSolver->DefinedAC = SideACCheckBox->isChecked();
+    FSolver->DefinedAlpha = AngleAlphaCheckBox->isChecked();
+    FSolver->DefinedBeta = AngleBetaCheckBox->isChecked();
+    FSolver->DefinedGamma = AngleGammaCheckBox->isChecked();
+    FSolver->DefinedA = PointACheckBox->isChecked();
+    FSolver->DefinedB = PointBCheckBox->isChecked();
+    FSolver->DefinedC = PointCCheckBox->isChecked();
+
+    ApplicableMethodsListBox->clear();
+    const TSolveMethods methods = FSolver->GetApplicableMethods();
+    for (TSolveMethod method = 0; method < SolveMethodCount; ++method) {
+        if (!Contains(methods, method))
+            continue;
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(SolveMethodNames[method].data(), SolveMethodNames[method].size()));
+        item->setData(Qt::UserRole, int(method));
+        ApplicableMethodsListBox->addItem(item);
+    }
+    const bool empty = ApplicableMethodsListBox->count() == 0;
+    if (empty) {
+        auto* placeholder = new QListWidgetItem(QString::fromUtf8(SNotEnoughData));
+        placeholder->setData(Qt::UserRole, 0);
+        ApplicableMethodsListBox->addItem(placeholder);
+    }
+    ApplicableMethodsListBox->setEnabled(!empty);
+    SolveTriangleAction->setEnabled(!empty);
+}
+
+void TMainForm::AppException(QObject*, const std::exception& E) {
+    ShowMessageBox(MessageBoxKind::Error,
+                   QString::fromUtf8(SInternalError).arg(QString::fromUtf8(E.what())),
+                   MessageBoxButtons::Ok);
+}

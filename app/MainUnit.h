@@ -1,0 +1,118 @@
+#pragma once
+
+#include "KelvoraEngine.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QSvgWidget;
+class QTabWidget;
+class QWidget;
+class RichEdit;
+struct ReportArg;
+
+// The main window of Kelvora: the source-data page with the check boxes and edit boxes of the
+// nine parameters, the list of methods they allow and the solve button; the results page with
+// the report; the menu and its actions.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Controls, under the names the program and its tests use.
+    QTabWidget* PageControl;
+    QWidget* SourceDataTab;
+    QWidget* ResultsTab;
+    QStatusBar* StatusBar;
+    QSvgWidget* TriangleImage;
+    QGroupBox* InputGroupBox;
+    QCheckBox* SideABCheckBox;
+    QCheckBox* SideBCCheckBox;
+    QCheckBox* SideACCheckBox;
+    QCheckBox* AngleAlphaCheckBox;
+    QCheckBox* AngleBetaCheckBox;
+    QCheckBox* AngleGammaCheckBox;
+    QCheckBox* PointACheckBox;
+    QCheckBox* PointBCheckBox;
+    QCheckBox* PointCCheckBox;
+    QLineEdit* SideABEdit;
+    QLineEdit* SideBCEdit;
+    QLineEdit* SideACEdit;
+    QLineEdit* AngleAlphaEdit;
+    QLineEdit* AngleBetaEdit;
+    QLineEdit* AngleGammaEdit;
+    QLineEdit* PointAXEdit;
+    QLineEdit* PointAYEdit;
+    QLineEdit* PointBXEdit;
+    QLineEdit* PointBYEdit;
+    QLineEdit* PointCXEdit;
+    QLineEdit* PointCYEdit;
+    QLabel* LabelComma1;
+    QLabel* LabelComma2;
+    QLabel* LabelComma3;
+    QLabel* AnglesMeasureLabel;
+    QComboBox* AnglesMeasureComboBox;
+    QLabel* ApplicableMethodsLabel;
+    QListWidget* ApplicableMethodsListBox;
+    QPushButton* SolveTriangleButton;
+    RichEdit* ResultsRichEdit;
+
+    QAction* FileNewAction;
+    QAction* FileSaveReportAction;
+    QAction* FileExitAction;
+    QAction* HelpIndexAction;
+    QAction* HelpAboutAction;
+    QAction* SolveTriangleAction;
+
+    QMenu* FileMenuItem;
+    QMenu* HelpMenuItem;
+
+    // The solver, for tests that look at what the window wrote into it.
+    const TKelvora& Solver() const { return *FSolver; }
+
+private:
+    void CreateActions();
+    void CreateMenu();
+    void CreateSourceDataPage();
+    void CreateResultsPage();
+    void ConnectHandlers();
+
+    void FormCreate(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void FileNewActionExecute(QObject* Sender);
+    void FileExitActionExecute(QObject* Sender);
+    void FileSaveReportActionExecute(QObject* Sender);
+    void HelpAboutActionExecute(QObject* Sender);
+    void SolveTriangleActionExecute(QObject* Sender);
+    void OnChangeDefinedParametersList(QObject* Sender);
+    void SomeEditChange(QObject* Sender);
+    void UpdateMethodList();
+    void AppException(QObject* Sender, const std::exception& E);
+
+    long double ReadValue(const QString& Description, QLineEdit* Edit, bool Given,
+                          long double Default);
+    long double ReadAngle(const QString& Description, QLineEdit* Edit, bool Given,
+                          long double Default);
+    bool ReadSourceData();
+
+    void ShowReport();
+    void AddReportLine(const QString& Line, bool Bold, int Size, const QColor& Color);
+    void AddReportLineFmt(const char* Format, std::initializer_list<ReportArg> Args, bool Bold,
+                          int Size, const QColor& Color);
+
+    std::unique_ptr<TKelvora> FSolver;
+};

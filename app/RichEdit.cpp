@@ -1,0 +1,71 @@
+#include "RichEdit.h"
+
+#include "AppStrings.h"
+#include "Exceptions.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
+
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cerrno>
+#include <cstring>
+
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(true);
+    document()->setUndoRedoEnabled(false); // nothing is ever undone; keep no history
+    FNext.setForeground(QColor(Qt::black));
+}
+
+void RichEdit::SetAttributes(bool bold, int pointSize, const QColor& color) {
+    FNext.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    FNext.setFontPointSize(pointSize);
+    FNext.setForeground(color);
+}
+
+void RichEdit::AppendLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // The empty page has one empty paragraph, which takes the first line.
+    if (FEmpty)
+        cursor.setBlockCharFormat(FNext);
+    else
+        cursor.insertBlock(QTextBlockFormat(), FNext);
+    cursor.insertText(line, FNext);
+    FEmpty = false;
+}
+
+void RichEdit::Clear() {
+    clear();
+    FEmpty = true;
+}
+
+void RichEdit::LoadRtf(QIODevice& device) {
+    Clear();
+    const QByteArray content = device.readAll();
+    QTextCursor cursor(document());
+    FEmpty = false;
+    ReadRtf(content, cursor);
+}
+
+void RichEdit::SaveRtf(const QString& fileName) const {
+    const QByteArray rtf = WriteRtf(*document());
+    QSaveFile file(fileName);
+    auto fail = [&](const QString& reason) {
+        throw Exception(QString::fromUtf8(SSaveFailed).arg(fileName, reason).toStdString());
+    };
+    // Unbuffered, so that a short write (a full disk) shows in the count written here; through
+    // Qt's buffer it would be lost and commit() would keep a cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(file.errorString());
+    errno = 0;
+    if (file.write(rtf) != rtf.size()) {
+        const int error = errno;
+        fail(file.error() != QFileDevice::NoError || error == 0
+                 ? file.errorString()
+                 : QString::fromLocal8Bit(std::strerror(error)));
+    }
+    if (!file.commit())
+        fail(file.errorString());
+}

@@ -1,0 +1,341 @@
+// The solve command, the report it appends, and saving the report.
+#include "WindowDriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString ByThreeSides = QStringLiteral("по трем сторонам");
+
+// The report of sides 3, 4 and 5 solved by three sides, with the locale's separator.
+QList<ReportLine> ThreeFourFiveReport(QChar separator) {
+    auto n = [separator](const char* text) {
+        return QString::fromLatin1(text).replace('.', separator);
+    };
+    const QColor black(0, 0, 0);
+    auto plain = [&](const QString& text) { return ReportLine{text, false, 10, black}; };
+    return {
+        {QStringLiteral("Дано:"), true, 10, black},
+        plain("\tAB = " + n("3.00")),
+        plain("\tBC = " + n("4.00")),
+        plain("\tAC = " + n("5.00")),
+        plain(""),
+        plain(QStringLiteral("Решаем треугольник используя метод решения по трем сторонам")),
+        plain(""),
+        {QStringLiteral("Результаты:"), true, 10, black},
+        plain("\tAlpha = " + n("53.13") + QStringLiteral(" градусов")),
+        plain("\tBeta = " + n("90.00") + QStringLiteral(" градусов")),
+        plain("\tGamma = " + n("36.87") + QStringLiteral(" градусов")),
+        plain(QStringLiteral("\tПериметр треугольника = ") + n("12.00")),
+        plain(QStringLiteral("\tПлощадь треугольника = ") + n("6.00")),
+        plain(QStringLiteral("\tРадиус вписанной окружности = ") + n("1.00")),
+        plain(QStringLiteral("\tРадиус описанной окружности = ") + n("2.50")),
+        plain(""),
+    };
+}
+
+void EnterThreeFourFive(WindowDriver& d, QChar separator = u'.') {
+    TMainForm& w = d.w();
+    for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
+        d.click(box);
+    d.type(w.SideABEdit, QStringLiteral("3") + separator + "0");
+    d.type(w.SideBCEdit, "4");
+    d.type(w.SideACEdit, "5");
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(PointLocale()); }
+
+    void threeFourFiveReport_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("point") << PointLocale();
+        QTest::newRow("comma") << CommaLocale();
+    }
+    void threeFourFiveReport() {
+        QFETCH(QLocale, locale);
+        LocaleScope scope(locale);
+        const QChar separator = locale.decimalPoint().front();
+        WindowDriver d;
+        EnterThreeFourFive(d, separator);
+        d.solve();
+        QVERIFY(d.messages.empty());
+        const QList<ReportLine> expected = ThreeFourFiveReport(separator);
+        const QList<ReportLine> shown = d.report();
+        QCOMPARE(shown.size(), expected.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].text, expected[i].text);
+            QCOMPARE(shown[i].bold, expected[i].bold);
+            QCOMPARE(shown[i].pointSize, expected[i].pointSize);
+            QCOMPARE(shown[i].color, expected[i].color);
+        }
+        // The source-data page stays in view.
+        QCOMPARE(d.w().PageControl->currentWidget(), d.w().SourceDataTab);
+    }
+
+    void twoSolvesAccumulate() {
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        d.solve();
+        QStringList twice;
+        for (const ReportLine& line : ThreeFourFiveReport(u'.') + ThreeFourFiveReport(u'.'))
+            twice << line.text;
+        QCOMPARE(d.reportTexts(), twice);
+    }
+
+    // Without a selection the first listed method solves, and the report names it.
+    void noSelectionSolvesWithTheFirstMethod() {
+        WindowDriver d;
+        TMainForm& w = d.w();
+        EnterThreeFourFive(d);
+        d.click(w.AngleGammaCheckBox);
+        d.type(w.AngleGammaEdit, "90");
+        QVERIFY(w.ApplicableMethodsListBox->selectedItems().isEmpty());
+        d.solve();
+        QCOMPARE(w.ApplicableMethodsListBox->currentRow(), 0);
+        const QStringList texts = d.reportTexts();
+        QVERIFY(texts.contains(QStringLiteral(
+            "Решаем треугольник используя метод решения по двум сторонам и углу между ними")));
+        // AC and BC with Gamma between them are the inputs; AB was ticked but is a result.
+        const qsizetype results = texts.indexOf(QStringLiteral("Результаты:"));
+        QVERIFY(texts.indexOf("\tAC = 5.00") < results);
+        QVERIFY(texts.indexOf("\tBC = 4.00") < results);
+        QVERIFY(texts.indexOf("\tGamma = 90.00 градусов") < results);
+        QVERIFY(texts.indexOf("\tAB = 6.40") > results); // sqrt(41)
+    }
+
+    void pointsAreListedOnlyAsGiven() {
+        WindowDriver d;
+        TMainForm& w = d.w();
+        for (QCheckBox* box : {w.PointACheckBox, w.PointBCheckBox, w.PointCCheckBox})
+            d.click(box);
+        d.type(w.PointBXEdit, "3");
+        d.type(w.PointCXEdit, "3");
+        d.type(w.PointCYEdit, "4");
+        d.solve();
+        const QStringList texts = d.reportTexts();
+        QCOMPARE(texts.mid(0, 4),
+                 (QStringList{QStringLiteral("Дано:"), QStringLiteral("\tТочка A = (0.00, 0.00)"),
+                              QStringLiteral("\tТочка B = (3.00, 0.00)"),
+                              QStringLiteral("\tТочка C = (3.00, 4.00)")}));
+        QCOMPARE(texts.filter(QStringLiteral("Точка")).size(), 3);
+        QVERIFY(texts.contains("\tAB = 3.00"));
+        QVERIFY(texts.contains(QStringLiteral("\tПлощадь треугольника = 6.00")));
+    }
+
+    void rejectedNumberAddsNothing() {
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.type(d.w().SideBCEdit, "4..");
+        d.solve();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].kind, MessageBoxKind::Warning);
+        QVERIFY(d.report().isEmpty());
+    }
+
+    void engineFailureAddsNothing_data() {
+        QTest::addColumn<QStringList>("sides");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such triangle")
+            << QStringList{"1", "1", "5"}
+            << QStringLiteral("Треугольник с заданными параметрами существовать не может");
+        QTest::newRow("degenerate: zero circumradius divisor")
+            << QStringList{"1", "2", "3"} << QStringLiteral("Floating point division by zero");
+    }
+    void engineFailureAddsNothing() {
+        QFETCH(QStringList, sides);
+        QFETCH(QString, message);
+        WindowDriver d;
+        TMainForm& w = d.w();
+        for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
+            d.click(box);
+        d.type(w.SideABEdit, sides[0]);
+        d.type(w.SideBCEdit, sides[1]);
+        d.type(w.SideACEdit, sides[2]);
+        d.solve();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].kind, MessageBoxKind::Error);
+        QCOMPARE(d.messages[0].text, QStringLiteral("Произошла внутренняя ошибка :\n") + message);
+        QVERIFY(d.report().isEmpty());
+    }
+
+    void saveDialogIsConfigured() {
+        WindowDriver d;
+        d.saveAs = std::nullopt; // the user cancels
+        QTest::keyClick(&d.w(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(d.lastDialogFilters,
+                 (QStringList{"Rich Text Format (*.rtf)", QStringLiteral("Все файлы (*)")}));
+        QCOMPARE(d.lastDialogSelectedFilter, QStringLiteral("Rich Text Format (*.rtf)"));
+        QVERIFY(d.lastDialogOptions.testFlag(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(d.lastDialogSuffix.isEmpty());
+        QVERIFY(d.messages.empty());
+    }
+
+    void saveToANewName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("with extension") << "report.rtf";
+        QTest::newRow("without extension") << "report";
+    }
+    void saveToANewName() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        const QStringList before = d.reportTexts();
+        d.saveAs = dir.filePath(name);
+        d.w().FileSaveReportAction->trigger();
+        QVERIFY(d.messages.empty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+        const QByteArray rtf = ReadFile(dir.filePath(name));
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.contains("\\b"));
+        QCOMPARE(d.reportTexts(), before); // saving never changes the page
+    }
+
+    void saveOverAnExistingName_data() {
+        QTest::addColumn<MessageBoxAnswer>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("yes") << MessageBoxAnswer::Yes << true;
+        QTest::newRow("no") << MessageBoxAnswer::No << false;
+        QTest::newRow("cancel") << MessageBoxAnswer::Cancel << false;
+    }
+    void saveOverAnExistingName() {
+        QFETCH(MessageBoxAnswer, answer);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.rtf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old content");
+        }
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        d.saveAs = path;
+        d.answers = {answer};
+        d.w().FileSaveReportAction->trigger();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].kind, MessageBoxKind::Confirmation);
+        QCOMPARE(d.messages[0].buttons, MessageBoxButtons::YesNoCancel);
+        QCOMPARE(d.messages[0].text, QStringLiteral("Перезаписать файл %1 ?").arg(path));
+        QCOMPARE(ReadFile(path) == "old content", !written);
+    }
+
+    // A save that fails half-way (here the file size limit, which stands for a full disk and
+    // holds for root too) reports the file and the reason, keeps the old file byte for byte and
+    // leaves no temporary file behind.
+    void failingSaveKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("kept.rtf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old content");
+        }
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        d.saveAs = path;
+        d.answers = {MessageBoxAnswer::Yes};
+
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        d.w().FileSaveReportAction->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(d.messages.size(), size_t(2));
+        QCOMPARE(d.messages[1].kind, MessageBoxKind::Error);
+        QVERIFY(d.messages[1].text.startsWith(QStringLiteral("Произошла внутренняя ошибка :\n")));
+        QVERIFY(d.messages[1].text.contains(path));
+        QCOMPARE(ReadFile(path), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.rtf"});
+    }
+
+    void saveIntoAMissingFolderFails() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("no such folder/report.rtf");
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        d.saveAs = path;
+        d.w().FileSaveReportAction->trigger();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].kind, MessageBoxKind::Error);
+        QVERIFY(d.messages[0].text.contains(path));
+        QVERIFY(!QFile::exists(path));
+        // The program goes on: the next solve still reports.
+        d.solve();
+        QCOMPARE(d.reportTexts().size(), 2 * ThreeFourFiveReport(u'.').size());
+    }
+
+    // An independent reader sees the report's lines in order, the tab, the bold headings and
+    // the Cyrillic text in the saved file.
+    void savedFileReadsInUnrtf() {
+        const QString unrtf = QStandardPaths::findExecutable("unrtf");
+        if (unrtf.isEmpty())
+            QSKIP("unrtf is not installed");
+        QTemporaryDir dir;
+        WindowDriver d;
+        EnterThreeFourFive(d);
+        d.solve();
+        d.saveAs = dir.filePath("report.rtf");
+        d.w().FileSaveReportAction->trigger();
+
+        QProcess process;
+        process.start(unrtf, {"--html", *d.saveAs});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        // unrtf writes Cyrillic as numeric character references and a tab as eight spaces.
+        QString html = QString::fromUtf8(process.readAllStandardOutput());
+        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
+        for (auto m = reference.match(html); m.hasMatch(); m = reference.match(html))
+            html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        html.remove(u'\n'); // unrtf breaks its lines anywhere; <br> ends a paragraph
+
+        qsizetype at = 0;
+        for (const ReportLine& line : ThreeFourFiveReport(u'.')) {
+            if (line.text.isEmpty())
+                continue;
+            QString expected = line.text;
+            expected.replace('\t', QStringLiteral("        "));
+            const qsizetype found = html.indexOf(expected, at);
+            QVERIFY2(found >= 0, qPrintable("missing in order: " + line.text));
+            at = found + expected.size();
+            if (line.bold) {
+                const QString before = html.left(found);
+                QVERIFY2(before.lastIndexOf(QStringLiteral("<b>")) > before.lastIndexOf("</b>"),
+                         qPrintable("not bold: " + line.text));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "tst_Report.moc"

@@ -1,0 +1,237 @@
+// Reading the typed numbers: the number grammar in a point and a comma locale, and how the
+// window marks, reports and stores what it reads.
+#include "LocaleNumbers.h"
+#include "WindowDriver.h"
+
+#include <QComboBox>
+#include <clocale>
+#include <cmath>
+#include <numbers>
+
+using Number = std::optional<long double>;
+Q_DECLARE_METATYPE(Number)
+
+class SourceInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grammar_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<Number>("expected");
+        const QChar point = u'.';
+        const QChar comma = u',';
+        const Number no;
+        QTest::newRow("integer") << "42" << point << Number(42.0L);
+        QTest::newRow("spaces around") << "  7  " << point << Number(7.0L);
+        QTest::newRow("exponent") << "1e3" << point << Number(1000.0L);
+        QTest::newRow("capital exponent, signs") << "+2.5E-1" << point << Number(0.25L);
+        QTest::newRow("negative") << "-4" << point << Number(-4.0L);
+        QTest::newRow("point in point locale") << "2.5" << point << Number(2.5L);
+        QTest::newRow("comma in comma locale") << "2,5" << comma << Number(2.5L);
+        QTest::newRow("point in comma locale") << "2.5" << comma << no;
+        QTest::newRow("comma in point locale") << "2,5" << point << no;
+        QTest::newRow("leading separator") << ",5" << comma << Number(0.5L);
+        QTest::newRow("trailing separator") << "5." << point << Number(5.0L);
+        QTest::newRow("separator alone") << "." << point << no;
+        QTest::newRow("empty") << "" << point << no;
+        QTest::newRow("spaces only") << "   " << point << no;
+        QTest::newRow("two separators") << "1.2.3" << point << no;
+        QTest::newRow("exponent without digits") << "1e" << point << no;
+        QTest::newRow("exponent sign only") << "1e+" << point << no;
+        QTest::newRow("space inside") << "1 000" << point << no;
+        QTest::newRow("digit grouping") << "1,000.5" << point << no;
+        QTest::newRow("two signs") << "--1" << point << no;
+        QTest::newRow("tab before") << "\t1" << point << no;
+        QTest::newRow("inf") << "inf" << point << no;
+        QTest::newRow("nan") << "nan" << point << no;
+        QTest::newRow("hexadecimal float") << "0x1p3" << point << no;
+        QTest::newRow("letters after") << "12abc" << point << no;
+        QTest::newRow("too large") << "1e5000" << point << no;
+        QTest::newRow("largest magnitude") << "1e4931" << point << Number(1e4931L);
+        QTest::newRow("too small") << "1e-5000" << point << no;
+        QTest::newRow("arabic-indic digit") << QString::fromUtf8("١") << point << no;
+    }
+    void grammar() {
+        QFETCH(QString, text);
+        QFETCH(QChar, separator);
+        QFETCH(Number, expected);
+        const Number read = ParseNumber(text, separator);
+        QCOMPARE(read.has_value(), expected.has_value());
+        if (expected)
+            QVERIFY(*read == *expected); // bit for bit, not within a tolerance
+    }
+
+    // The reading goes straight to long double: a value no double can hold survives.
+    void readsExtendedPrecision() {
+        const Number read = ParseNumber(u"0.1", u'.');
+        QVERIFY(read);
+        QVERIFY(*read == 0.1L);
+        QVERIFY(*read != static_cast<long double>(0.1));
+    }
+
+    // The C library's numeric locale does not change what is read or written.
+    void independentOfTheCLocale() {
+        const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+        const std::string saved = previous ? previous : "C";
+        for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "C"}) {
+            std::setlocale(LC_NUMERIC, name); // may be missing; then C stays
+            QVERIFY(ParseNumber(u"2.5", u'.') == Number(2.5L));
+            QVERIFY(ParseNumber(u"2,5", u'.') == Number());
+            QCOMPARE(FormatFixed2(-1234.567L, u','), QStringLiteral("-1234,57"));
+        }
+        std::setlocale(LC_NUMERIC, saved.c_str());
+    }
+
+    void formatsTwoDecimals_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("integer") << 12.0 << "12.00";
+        QTest::newRow("rounding") << 2.5 << "2.50";
+        QTest::newRow("negative") << -0.125 << "-0.12";
+        QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
+    }
+    void formatsTwoDecimals() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(FormatFixed2(value, u'.'), text);
+    }
+
+    void windowReadsInItsLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("point locale, point") << PointLocale() << "2.5" << true;
+        QTest::newRow("point locale, comma") << PointLocale() << "2,5" << false;
+        QTest::newRow("comma locale, comma") << CommaLocale() << "2,5" << true;
+        QTest::newRow("comma locale, point") << CommaLocale() << "2.5" << false;
+    }
+    void windowReadsInItsLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        LocaleScope scope(locale);
+        WindowDriver d;
+        TMainForm& w = d.w();
+        tickSides(d);
+        d.type(w.SideABEdit, text);
+        d.type(w.SideBCEdit, "2");
+        d.type(w.SideACEdit, "2");
+        d.solve();
+        if (accepted) {
+            QVERIFY(w.Solver().AB == 2.5L);
+            QVERIFY(d.messages.empty());
+            QCOMPARE(w.SideABEdit->palette().color(QPalette::Text), QColor(0, 0, 0));
+        } else {
+            QCOMPARE(d.messages.size(), size_t(1));
+            QCOMPARE(d.messages[0].kind, MessageBoxKind::Warning);
+            QCOMPARE(d.messages[0].text,
+                     QStringLiteral("Неверное значение стороны AB : \"%1\"").arg(text));
+            QCOMPARE(w.SideABEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+            QVERIFY(d.report().isEmpty());
+        }
+    }
+
+    void emptyTickedBoxIsRejectedWithEmptyQuotes() {
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        tickSides(d);
+        d.type(d.w().SideBCEdit, "");
+        d.solve();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].text, QStringLiteral("Неверное значение стороны BC : \"\""));
+    }
+
+    void onlyTheFirstBadNumberIsReported() {
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        TMainForm& w = d.w();
+        tickSides(d);
+        d.click(w.AngleAlphaCheckBox);
+        d.type(w.SideABEdit, "abc");
+        d.type(w.AngleAlphaEdit, "def");
+        d.solve();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QVERIFY(d.messages[0].text.contains(QStringLiteral("стороны AB")));
+        QCOMPARE(w.SideABEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QVERIFY(w.AngleAlphaEdit->palette().color(QPalette::Text) != QColor(255, 0, 0));
+    }
+
+    void anUntickedBadNumberIsIgnored() {
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        TMainForm& w = d.w();
+        tickSides(d);
+        d.type(w.SideABEdit, "3");
+        d.type(w.SideBCEdit, "4");
+        d.type(w.SideACEdit, "5");
+        d.type(w.PointAXEdit, "not a number");
+        d.solve();
+        QVERIFY(d.messages.empty());
+        QVERIFY(w.Solver().AX == 0.0L);
+        QVERIFY(!d.report().isEmpty());
+    }
+
+    // X of a point is stored before its bad Y is reported; what comes after keeps its value.
+    void storesUpToTheBadNumber() {
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        TMainForm& w = d.w();
+        for (QCheckBox* box : {w.PointACheckBox, w.PointBCheckBox, w.PointCCheckBox})
+            d.click(box);
+        d.type(w.PointAXEdit, "1.5");
+        d.type(w.PointAYEdit, "y?");
+        d.type(w.PointBXEdit, "9");
+        d.solve();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].text,
+                 QStringLiteral("Неверное значение координата Y точки A : \"y?\""));
+        QVERIFY(w.Solver().AX == 1.5L);
+        QVERIFY(w.Solver().BX == 0.0L);
+    }
+
+    void anglesAreConvertedByTheChosenUnit_data() {
+        QTest::addColumn<int>("unit");
+        QTest::newRow("degrees") << 0;
+        QTest::newRow("radians") << 1;
+    }
+    void anglesAreConvertedByTheChosenUnit() {
+        QFETCH(int, unit);
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        TMainForm& w = d.w();
+        for (QCheckBox* box : {w.SideABCheckBox, w.SideACCheckBox, w.AngleAlphaCheckBox})
+            d.click(box);
+        d.type(w.SideABEdit, "1");
+        d.type(w.SideACEdit, "1");
+        d.type(w.AngleAlphaEdit, "90");
+        w.AnglesMeasureComboBox->setCurrentIndex(unit);
+        d.solve();
+        // The angle is an input of the method, so the solver keeps the value read.
+        const long double expected = unit == 0 ? 90.0L * (3.1415926535897932385L / 180.0L) : 90.0L;
+        QVERIFY(w.Solver().Alpha == expected);
+    }
+
+    void typingTurnsARedBoxBlack() {
+        LocaleScope scope(PointLocale());
+        WindowDriver d;
+        TMainForm& w = d.w();
+        tickSides(d);
+        d.type(w.SideACEdit, "?");
+        d.solve();
+        QCOMPARE(w.SideACEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QTest::keyClick(w.SideACEdit, Qt::Key_X); // still not a number
+        QCOMPARE(w.SideACEdit->palette().color(QPalette::Text), QColor(0, 0, 0));
+        d.solve();
+        QCOMPARE(w.SideACEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+
+private:
+    static void tickSides(WindowDriver& d) {
+        for (QCheckBox* box : {d.w().SideABCheckBox, d.w().SideBCCheckBox, d.w().SideACCheckBox})
+            d.click(box);
+    }
+};
+
+QTEST_MAIN(SourceInputTest)
+#include "tst_SourceInput.moc"
