@@ -29,7 +29,10 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
-    return Place(new QCheckBox(caption, parent), name, 16, top, 41, 17);
+    auto* box = Place(new QCheckBox(caption, parent), name, 16, top, 41, 17);
+    // The designed width leaves little room beside the box; a narrow gap keeps "AB =" whole.
+    box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+    return box;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width) {
@@ -145,6 +148,7 @@ void TMainForm::CreateSourceDataPage() {
         Place(new QListWidget(page), "ApplicableMethodsListBox", 384, 24, 217, 97);
     ApplicableMethodsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ApplicableMethodsListBox->setUniformItemSizes(true);
+    ApplicableMethodsListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SolveTriangleButton = Place(new QPushButton(page), "SolveTriangleButton", 504, 128, 99, 25);
     BindButtonToAction(SolveTriangleButton, SolveTriangleAction);
 
