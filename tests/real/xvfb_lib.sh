@@ -76,14 +76,17 @@ start_xvfb() {
     note "Xvfb on $DISPLAY ($screen)"
 }
 
-# start_program EXECUTABLE [ARGS...]: starts the program under test on the private display with
-# a fixed environment: the plain Qt file dialog (no desktop theme), '.' as decimal separator.
+# start_program [NAME=VALUE...] EXECUTABLE: starts the program under test on the private display
+# with a fixed environment (Qt's own file dialog, no desktop theme, '.' as the decimal separator,
+# no scaling) to which the NAME=VALUE pairs are added.
 start_program() {
     mkdir -p -m 0700 "$work_dir/runtime"
-    env -u SESSION_MANAGER -u WAYLAND_DISPLAY \
+    # It runs in the check's own folder, where its file dialog opens.
+    (cd "$work_dir" && exec env -u SESSION_MANAGER -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR \
+        -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
         QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= XDG_RUNTIME_DIR="$work_dir/runtime" \
         LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$work_dir" \
-        "$@" >"$work_dir/program.log" 2>&1 &
+        "$@" >"$work_dir/program.log" 2>&1) &
     program_pid=$!
     started_pids+=("$program_pid")
 }

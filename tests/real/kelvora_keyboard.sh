@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Runs the real Kelvora in a private X server and uses it from the keyboard alone, as a user
+# would: tick the three sides, type 3, 4 and 5, solve, save the report with Ctrl+S under a new
+# name; then reads the saved file with an independent RTF reader (unrtf) and closes the program
+# from its menu.
+# Usage: kelvora_keyboard.sh PATH/TO/Kelvora
+set -euo pipefail
+source "$(dirname "$0")/xvfb_lib.sh"
+kelvora=$1
+
+readonly caption="Решение треугольников"
+# The report of the 3-4-5 triangle, line by line, as the saved file reads.
+readonly expected_report=(
+    "Дано:"
+    $'\tAB = 3.00'
+    $'\tBC = 4.00'
+    $'\tAC = 5.00'
+    ""
+    "Решаем треугольник используя метод решения по трем сторонам"
+    ""
+    "Результаты:"
+    $'\tAlpha = 53.13 градусов'
+    $'\tBeta = 90.00 градусов'
+    $'\tGamma = 36.87 градусов'
+    $'\tПериметр треугольника = 12.00'
+    $'\tПлощадь треугольника = 6.00'
+    $'\tРадиус вписанной окружности = 1.00'
+    $'\tРадиус описанной окружности = 2.50'
+    ""
+)
+# Places in the client area, below the menu bar and the page tabs: the middle of the triangle
+# picture (on the page at 8,8, 185 x 185) and the first line of the method list (at 384,24).
+readonly picture_middle="175x170+14+60"
+readonly method_line="200x14+392+70"
+
+# key KEY...: presses the keys one after another on the window that has the keyboard.
+key() { xdotool key --delay 40 "$@"; }
+
+# tabs N: moves the focus N controls on in the window's keyboard order.
+tabs() { for _ in $(seq "$1"); do key Tab; done; }
+
+# in_client GEOMETRY: the same place on the screen.
+in_client() {
+    local w h cx cy
+    IFS='x+' read -r w h cx cy <<<"$1"
+    echo "${w}x${h}+$((x + cx))+$((y + cy))"
+}
+
+# read_rtf FILE: the text of an RTF file, one paragraph a line, as unrtf reads it. Its HTML
+# output is used because its plain-text output does not convert code page 1251; a tab comes
+# out there as eight non-breaking spaces.
+read_rtf() {
+    unrtf --html "$1" 2>/dev/null | perl -CS -0777 -pe '
+        s/\n//g; s/<br>/\n/g; s/(&nbsp;){8}/\t/g; s/<[^>]*>//g;
+        s/&#(\d+);/chr($1)/ge; s/&nbsp;/ /g'
+}
+
+start_xvfb
+start_program "$kelvora"
+window=$(wait_window Kelvora)
+title=$(window_title "$window")
+[ "$title" = "$caption" ] || fail "caption is '$title'"
+read -r x y width height < <(window_geometry "$window")
+note "window $window '$title' at $x,$y, client ${width}x${height}"
+
+# The triangle picture: black lines where the picture stands on the source-data page.
+picture_drawn() {
+    screenshot "$work_dir/start.png" &&
+        [ "$(count_dark "$work_dir/start.png" "$(in_client "$picture_middle")")" -ge 400 ]
+}
+wait_until "$REAL_TIMEOUT" picture_drawn || fail "no triangle picture"
+note "triangle picture drawn"
+
+# Without a window manager nothing gives the window the keyboard; a user's click would.
+xdotool windowfocus --sync "$window"
+
+# The focus starts on the page tabs; the next control is the first check box. Each side: tick
+# its box with Space, go to its edit box (which selects the "0" there) and type the value.
+key Tab
+for value in 3 4 5; do
+    key space Tab
+    xdotool type --delay 40 "$value"
+    key Tab
+done
+# The three sides allow one method; its name appears in the list in black.
+method_listed() {
+    screenshot "$work_dir/ticked.png" &&
+        [ "$(count_dark "$work_dir/ticked.png" "$(in_client "$method_line")")" -ge 20 ]
+}
+wait_until "$REAL_TIMEOUT" method_listed || fail "ticking the three sides listed no method"
+
+# The focus is on the angle unit; then come 3 angle rows of 2 controls, 3 point rows of 3, the
+# method list and the solve button.
+tabs $((3 * 2 + 3 * 3 + 2))
+key space
+note "typed 3, 4 and 5 and solved"
+
+report="$work_dir/report 3-4-5.rtf"
+key ctrl+s
+dialog_shown() { [ "$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)" -ge 2 ]; }
+wait_until "$REAL_TIMEOUT" dialog_shown || fail "Ctrl+S showed no dialog"
+dialog=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window" | head -n 1)
+note "save dialog '$(window_title "$dialog")'"
+xdotool windowfocus --sync "$dialog"
+# The file name box has the focus; a full path names the folder too.
+xdotool type --delay 20 "$report"
+key Return
+wait_until "$REAL_TIMEOUT" test -s "$report" || fail "no report saved as $report"
+dialog_closed() { ! dialog_shown; }
+wait_until "$REAL_TIMEOUT" dialog_closed || fail "the save dialog stayed open"
+
+if ! diff <(printf '%s\n' "${expected_report[@]}") <(read_rtf "$report") >"$work_dir/diff"; then
+    cat "$work_dir/diff" >&2
+    fail "the saved report differs (< expected, > read by unrtf)"
+fi
+note "saved report reads as expected"
+
+# File > Exit from the keyboard: Alt takes the menu bar, Down opens "Файл" on its first entry,
+# Up goes round to the last one, "Выход".
+xdotool windowfocus --sync "$window"
+key alt
+menu_open() { dialog_shown; }
+key Down
+wait_until "$REAL_TIMEOUT" menu_open || fail "the File menu did not open"
+key Up Return
+wait_program_exit
+[ "$program_status" -eq 0 ] || fail "exit status $program_status"
+note "closed from its menu, exit status 0"
