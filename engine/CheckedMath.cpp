@@ -26,11 +26,16 @@ void RaiseOverflow() {
     throw EOverflow();
 }
 
-CheckedReal Sqrt(CheckedReal X) {
-    RequireNumber(X);
-    if (X.Value() < 0)
+void RaiseNotFinite(long double Value) {
+    if (std::isnan(Value))
         RaiseInvalidOp();
-    return CheckedReal::Result(std::sqrt(X.Value()));
+    RaiseOverflow();
+}
+
+void RaiseDivisionByZero(long double Dividend) {
+    if (Dividend == 0 || std::isnan(Dividend))
+        RaiseInvalidOp();
+    RaiseZeroDivide();
 }
 
 CheckedReal Sin(CheckedReal X) {
@@ -51,8 +56,4 @@ CheckedReal ArcTan2(CheckedReal Y, CheckedReal X) {
     RequireNumber(Y);
     RequireNumber(X);
     return CheckedReal::Result(std::atan2(Y.Value(), X.Value()));
-}
-
-CheckedReal ArcCos(CheckedReal X) {
-    return ArcTan2(Sqrt(CheckedReal(1.0L) - X * X), X);
 }

@@ -5,10 +5,14 @@
 // The long double nearest to pi.
 inline constexpr long double Pi = 3.1415926535897932385L;
 
-// Raise the arithmetic failures; kept out of line so the checks stay small.
+// Raise the arithmetic failures; out of line so that the checks stay small enough to inline.
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
 [[noreturn]] void RaiseOverflow();
+// A NaN is an invalid operation, an infinity an overflow.
+[[noreturn]] void RaiseNotFinite(long double Value);
+// Division by zero: 0 / 0 (and NaN / 0) is an invalid operation, anything else divides by zero.
+[[noreturn]] void RaiseDivisionByZero(long double Dividend);
 
 // A long double whose arithmetic fails instead of producing an infinity or a NaN: every
 // operation tests its result before handing it on, so a failing operation stores nothing.
@@ -29,21 +33,14 @@ public:
         return Result(A.FValue * B.FValue);
     }
     friend CheckedReal operator/(CheckedReal A, CheckedReal B) {
-        if (B.FValue == 0) {
-            if (A.FValue == 0 || std::isnan(A.FValue))
-                RaiseInvalidOp();
-            RaiseZeroDivide();
-        }
+        if (B.FValue == 0) [[unlikely]]
+            RaiseDivisionByZero(A.FValue);
         return Result(A.FValue / B.FValue);
     }
 
-    // A NaN result is an invalid operation, an infinite one an overflow.
     static CheckedReal Result(long double Value) {
-        if (!std::isfinite(Value)) [[unlikely]] {
-            if (std::isnan(Value))
-                RaiseInvalidOp();
-            RaiseOverflow();
-        }
+        if (!std::isfinite(Value)) [[unlikely]]
+            RaiseNotFinite(Value);
         return Value;
     }
 
@@ -51,8 +48,16 @@ private:
     long double FValue;
 };
 
-// Square root; a negative argument (other than -0) is an invalid operation.
-CheckedReal Sqrt(CheckedReal X);
+// Square root; a negative argument (other than -0) is an invalid operation. The square root is
+// correctly rounded, so it is computed in line.
+inline CheckedReal Sqrt(CheckedReal X) {
+    if (!(X.Value() >= 0)) [[unlikely]] {
+        if (X.Value() == 0)
+            return X; // -0
+        RaiseInvalidOp();
+    }
+    return CheckedReal::Result(std::sqrt(X.Value()));
+}
 
 // Sine and cosine of an angle in radians; an argument of magnitude 2^63 or more gives 0.
 CheckedReal Sin(CheckedReal X);
@@ -62,4 +67,6 @@ CheckedReal Cos(CheckedReal X);
 CheckedReal ArcTan2(CheckedReal Y, CheckedReal X);
 
 // Arc cosine as atan2(sqrt(1 - x * x), x): |x| > 1 fails at the square root.
-CheckedReal ArcCos(CheckedReal X);
+inline CheckedReal ArcCos(CheckedReal X) {
+    return ArcTan2(Sqrt(CheckedReal(1.0L) - X * X), X);
+}

@@ -5,6 +5,8 @@
 #include "MethodFormulas.h"
 #include "ParamRing.h"
 
+#include <cstring>
+
 namespace {
 
 // Where each ring slot comes from in the solver.
@@ -38,10 +40,12 @@ TParamFlags DefinedRing(const TKelvora& Solver) {
     return Ring;
 }
 
+// Values are copied as bytes, which is exact and much cheaper than a load and store through
+// the x87 unit.
 TParamValues ValueRing(const TKelvora& Solver) {
-    TParamValues Ring{};
+    TParamValues Ring;
     for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
-        Ring[Slot] = Solver.*SlotTable[Slot].Value;
+        std::memcpy(&Ring[Slot], &(Solver.*SlotTable[Slot].Value), sizeof(long double));
     return Ring;
 }
 
@@ -55,7 +59,7 @@ void WriteInputFlags(TKelvora& Solver, const TParamFlags& Ring) {
 
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
     for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
-        Solver.*SlotTable[Slot].Value = Ring[Slot];
+        std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
 }
 
 std::uint8_t Back(std::uint8_t Rotation) {
@@ -134,9 +138,9 @@ void TKelvora::Solve(TSolveMethod Method) {
     RotateValues(V, Back(R));
     WriteValues(*this, V);
 
-    for (const long double Value : {Alpha, Beta, Gamma, AB, BC, AC})
-        if (Value < 0)
-            throw ETriangleDoesntExists();
+    // No side or angle may be negative; -0 passes.
+    if (Alpha < 0 || Beta < 0 || Gamma < 0 || AB < 0 || BC < 0 || AC < 0)
+        throw ETriangleDoesntExists();
 
     // Each measure is stored as soon as it is computed.
     const CheckedReal SideAB = AB;

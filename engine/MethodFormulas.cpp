@@ -24,12 +24,12 @@ CheckedReal At(const TParamValues& V, std::size_t Slot) {
 }
 
 // The angle opposite side a, between sides b and c, by the law of cosines.
-CheckedReal AngleOpposite(CheckedReal A, CheckedReal B, CheckedReal C) {
+inline CheckedReal AngleOpposite(CheckedReal A, CheckedReal B, CheckedReal C) {
     return ArcCos(((C * C + B * B) - A * A) / ((B * 2) * C));
 }
 
 // The distance between the points in slots P and Q (x, y pairs).
-CheckedReal Distance(const TParamValues& V, std::size_t P, std::size_t Q) {
+inline CheckedReal Distance(const TParamValues& V, std::size_t P, std::size_t Q) {
     const CheckedReal Dy = At(V, Q + 1) - At(V, P + 1);
     const CheckedReal Dx = At(V, Q) - At(V, P);
     return Sqrt(Dy * Dy + Dx * Dx);

@@ -1,6 +1,6 @@
 #include "ParamRing.h"
 
-#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -15,10 +15,17 @@ constexpr TParamFlags SlotsSet(std::initializer_list<std::size_t> Slots) {
     return Flags;
 }
 
+// Slot i takes the old slot (i - K) mod 12: the last K slots come to the front. The slots are
+// moved as bytes: copying a long double through the x87 unit costs several times more, and
+// the values arrive unchanged either way.
 template <typename Ring> void Rotate(Ring& Slots, std::uint8_t N) {
     const std::size_t K = N % RingSize;
-    // Slot i takes the old slot (i - K) mod 12: the last K slots come to the front.
-    std::rotate(Slots.begin(), Slots.end() - static_cast<std::ptrdiff_t>(K), Slots.end());
+    if (K == 0)
+        return;
+    constexpr std::size_t Slot = sizeof(Slots[0]);
+    const Ring Old = Slots;
+    std::memcpy(&Slots[K], &Old[0], (RingSize - K) * Slot);
+    std::memcpy(&Slots[0], &Old[RingSize - K], K * Slot);
 }
 
 // Tries rotations 0, 4 and 8 of the ring against the pattern; the first fit wins.
