@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils
+    xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
 )
 
 missing=()
