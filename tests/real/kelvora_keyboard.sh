@@ -46,6 +46,10 @@ in_client() {
     echo "${w}x${h}+$((x + cx))+$((y + cy))"
 }
 
+# A dialog or a menu is a window of its own beside the main window.
+second_window_shown() { [ "$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)" -ge 2 ]; }
+second_window_gone() { ! second_window_shown; }
+
 # read_rtf FILE: the text of an RTF file, one paragraph a line, as unrtf reads it. Its HTML
 # output is used because its plain-text output does not convert code page 1251; a tab comes
 # out there as eight non-breaking spaces.
@@ -97,8 +101,7 @@ note "typed 3, 4 and 5 and solved"
 
 report="$work_dir/report 3-4-5.rtf"
 key ctrl+s
-dialog_shown() { [ "$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)" -ge 2 ]; }
-wait_until "$REAL_TIMEOUT" dialog_shown || fail "Ctrl+S showed no dialog"
+wait_until "$REAL_TIMEOUT" second_window_shown || fail "Ctrl+S showed no dialog"
 dialog=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window" | head -n 1)
 note "save dialog '$(window_title "$dialog")'"
 xdotool windowfocus --sync "$dialog"
@@ -106,8 +109,7 @@ xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "$report"
 key Return
 wait_until "$REAL_TIMEOUT" test -s "$report" || fail "no report saved as $report"
-dialog_closed() { ! dialog_shown; }
-wait_until "$REAL_TIMEOUT" dialog_closed || fail "the save dialog stayed open"
+wait_until "$REAL_TIMEOUT" second_window_gone || fail "the save dialog stayed open"
 
 if ! diff <(printf '%s\n' "${expected_report[@]}") <(read_rtf "$report") >"$work_dir/diff"; then
     cat "$work_dir/diff" >&2
@@ -119,9 +121,8 @@ note "saved report reads as expected"
 # Up goes round to the last one, "Выход".
 xdotool windowfocus --sync "$window"
 key alt
-menu_open() { dialog_shown; }
 key Down
-wait_until "$REAL_TIMEOUT" menu_open || fail "the File menu did not open"
+wait_until "$REAL_TIMEOUT" second_window_shown || fail "the File menu did not open"
 key Up Return
 wait_program_exit
 [ "$program_status" -eq 0 ] || fail "exit status $program_status"
