@@ -8,6 +8,9 @@
 
 namespace {
 
+// Bullets look the same in one list or several; numbering starts anew after this many items.
+constexpr int MaxListItems = 100;
+
 // RTF measures in twips; the document's margins are in pixels at 96 dots per inch.
 qreal PixelsOfTwips(int twips) {
     return twips / 15.0;
@@ -117,9 +120,12 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph) {
         FList = nullptr;
         return;
     }
-    // The list's own indent places the bullet; consecutive items of one kind share a list.
-    if (FList && FListKind == paragraph.list) {
+    // The list's own indent places the bullet; consecutive items of one kind share a list. Qt
+    // touches every item of a list when one is added, so a long list is made of lists of at
+    // most MaxListItems items, which keeps reading linear.
+    if (FList && FListKind == paragraph.list && FListItems < MaxListItems) {
         FList->add(FCursor.block());
+        ++FListItems;
         return;
     }
     QTextListFormat listFormat;
@@ -127,4 +133,5 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph) {
     listFormat.setIndent(1);
     FList = FCursor.createList(listFormat);
     FListKind = paragraph.list;
+    FListItems = 1;
 }

@@ -45,4 +45,5 @@ private:
     bool FParagraphHasText = false;
     QTextList* FList = nullptr; // the list the previous paragraph belongs to
     RtfListKind FListKind = RtfListKind::None;
+    int FListItems = 0;
 };

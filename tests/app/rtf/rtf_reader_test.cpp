@@ -200,6 +200,26 @@ private slots:
         QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
     }
 
+    // A long list is read into several lists of bullets (Qt's lists slow down with length); no
+    // item is left out.
+    void ReadsLongBulletList() {
+        QByteArray rtf("{\\rtf1 before\\par{\\*\\pn\\pnlvlblt}");
+        for (int i = 0; i < 250; ++i)
+            rtf += "item\\par ";
+        rtf += "\\pard after}";
+        QTextDocument document;
+        const ReadResult result = Read(rtf, document);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(document.blockCount(), 252);
+        for (int number = 1; number <= 250; ++number) {
+            const QTextList* list = document.findBlockByNumber(number).textList();
+            QVERIFY(list);
+            QCOMPARE(list->format().style(), QTextListFormat::ListDisc);
+        }
+        QVERIFY(!document.firstBlock().textList());
+        QVERIFY(!document.lastBlock().textList());
+    }
+
     void ReadsPlainBulletsWithHangingIndent() {
         QTextDocument document;
         const ReadResult result =
