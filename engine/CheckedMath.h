@@ -38,8 +38,10 @@ public:
         return Result(A.FValue / B.FValue);
     }
 
+    // x - x is 0 exactly when x is finite (an infinity or a NaN gives a NaN). This avoids
+    // comparing with the largest finite long double, an 80-bit constant slow to load.
     static CheckedReal Result(long double Value) {
-        if (!std::isfinite(Value)) [[unlikely]]
+        if (!(Value - Value == 0)) [[unlikely]]
             RaiseNotFinite(Value);
         return Value;
     }

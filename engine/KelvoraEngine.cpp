@@ -50,11 +50,16 @@ TParamValues ValueRing(const TKelvora& Solver) {
 }
 
 // A point's input flag is true only when both of its slots are.
-void WriteInputFlags(TKelvora& Solver, const TParamFlags& Ring) {
-    for (const auto& Source : SlotTable)
-        Solver.*Source.Input = true;
-    for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
-        Solver.*SlotTable[Slot].Input = Solver.*SlotTable[Slot].Input && Ring[Slot];
+void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
+    Solver.InputAlpha = I[2];
+    Solver.InputAC = I[3];
+    Solver.InputGamma = I[6];
+    Solver.InputBC = I[7];
+    Solver.InputBeta = I[10];
+    Solver.InputAB = I[11];
+    Solver.InputA = I[0] && I[1];
+    Solver.InputB = I[4] && I[5];
+    Solver.InputC = I[8] && I[9];
 }
 
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {

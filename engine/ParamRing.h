@@ -35,9 +35,10 @@ void RotateFlags(TParamFlags& Ring, std::uint8_t N);
 void RotateValues(TParamValues& Ring, std::uint8_t N);
 
 // Whether the method's pattern is filled by the ring under rotation 0, 4 or 8 (tried in this
-// order, the first fit wins); Rotation is written only when the answer is true.
-bool FindMethodRotation(TParamFlags Ring, TSolveMethod Method, std::uint8_t& Rotation);
+// order, the first fit wins); Rotation is written only when the answer is true. The caller's
+// ring is not changed.
+bool FindMethodRotation(const TParamFlags& Ring, TSolveMethod Method, std::uint8_t& Rotation);
 
 // Whether exactly two of the three angles are set; if so, Rotation brings them to slots 2
 // and 6 and the third one to slot 10. Rotation is written only when the answer is true.
-bool FindTwoAnglesRotation(TParamFlags Ring, std::uint8_t& Rotation);
+bool FindTwoAnglesRotation(const TParamFlags& Ring, std::uint8_t& Rotation);
