@@ -79,6 +79,7 @@ void TAboutBox::ConnectControls() {
 void TAboutBox::FormCreate(QObject* Sender) {
     Q_UNUSED(Sender);
     LoadRtfResource(QStringLiteral(":/RTF/AboutBoxText"), *AboutBoxRichEdit->document());
+    AboutBoxRichEdit->moveCursor(QTextCursor::Start); // shown from its beginning
 }
 
 // Closing by the caption, the system menu or Alt+F4 ends with the cancel result.

@@ -113,6 +113,10 @@ void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph) {
         // A hanging indent (\fi negative) is a negative first-line indent.
         format.setLeftMargin(PixelsOfTwips(paragraph.leftIndent));
         format.setTextIndent(PixelsOfTwips(paragraph.firstIndent));
+        // With a hanging indent, the first tab reaches the indent of the following lines.
+        if (paragraph.firstIndent < 0)
+            format.setTabPositions(
+                {QTextOption::Tab(PixelsOfTwips(-paragraph.firstIndent), QTextOption::LeftTab)});
     }
     FCursor.setBlockFormat(format);
 

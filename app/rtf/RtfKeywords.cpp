@@ -11,7 +11,7 @@ Table MakeTable() {
     Table table = {
         {"fonttbl", K::FontTable},
         {"colortbl", K::ColorTable},
-        {"pn", K::ListSpec},
+        {"pn", K::ListDefinition},
         {"bin", K::Bin},
         {"u", K::Unicode},
         {"uc", K::UnicodeSkip},

@@ -9,7 +9,7 @@ enum class RtfKeyword {
     SkippedDestination,
     FontTable,
     ColorTable,
-    ListSpec, // \pn
+    ListDefinition, // \pn
     Bin,
     Unicode,
     UnicodeSkip,

@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t MaxGroupDepth = 512;
 
 // Where the text of a group goes.
-enum class Destination { Text, Skip, FontTable, ColorTable, ListSpec };
+enum class Destination { Text, Skip, FontTable, ColorTable, ListDefinition };
 
 struct Group {
     RtfCharState chars;
@@ -177,7 +177,7 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     }
     if (FIgnorableDestination) {
         FIgnorableDestination = false;
-        if (keyword != RtfKeyword::ListSpec) {
+        if (keyword != RtfKeyword::ListDefinition) {
             Top().destination = Destination::Skip;
             return;
         }
@@ -196,8 +196,8 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     case RtfKeyword::ColorTable:
         group.destination = Destination::ColorTable;
         return;
-    case RtfKeyword::ListSpec:
-        group.destination = Destination::ListSpec;
+    case RtfKeyword::ListDefinition:
+        group.destination = Destination::ListDefinition;
         return;
     case RtfKeyword::Unicode:
         if (!token.hasParameter)
@@ -248,7 +248,7 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
             FColorGiven = true;
         }
         return;
-    case Destination::ListSpec:
+    case Destination::ListDefinition:
     case Destination::Text:
         TextWord(keyword, token);
         return;
@@ -469,7 +469,7 @@ void RtfReader::Bytes(std::string_view bytes) {
             if (c == ';')
                 EndColorEntry();
         break;
-    case Destination::ListSpec:
+    case Destination::ListDefinition:
     case Destination::Skip:
         break;
     }

@@ -201,6 +201,14 @@ private slots:
         QCOMPARE(box.size(), QSize(419, 263));
     }
 
+    void OpensAtTheTopOfTheDescription() {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.AboutBoxRichEdit->textCursor().position(), 0);
+        QCOMPARE(box.AboutBoxRichEdit->verticalScrollBar()->value(), 0);
+    }
+
     void CentredOnTheDesktop() {
         TAboutBox box;
         box.show();

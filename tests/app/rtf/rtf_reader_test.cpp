@@ -89,7 +89,7 @@ private slots:
             << QByteArray("{\\rtf1 {\\u1044}x}") << QStringLiteral("Дx");
         QTest::newRow("surrogate pair")
             << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QString::fromUcs4(U"\U0001F600");
-        QTest::newRow("special characters")
+        QTest::newRow("named characters")
             << QByteArray("{\\rtf1 \\bullet\\emdash\\endash\\ldblquote\\rdblquote\\~}")
             << QStringLiteral("•—–“”\u00A0");
         QTest::newRow("unknown words skipped")
@@ -232,6 +232,10 @@ private slots:
             QVERIFY(!block.textList());
             QCOMPARE(block.blockFormat().textIndent(), -24.0);
             QCOMPARE(block.blockFormat().leftMargin(), 48.0);
+            // The tab after the bullet reaches the left indent, where wrapped lines start.
+            const QList<QTextOption::Tab> tabs = block.blockFormat().tabPositions();
+            QCOMPARE(tabs.size(), 1);
+            QCOMPARE(tabs.first().position, 24.0);
         }
     }
 
