@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,137 @@
+// Reading and writing numbers as the edit boxes and the report do, in a locale with a point and
+// in one with a comma as the decimal separator.
+//
+// The first byte picks the separator and the mode; the rest is either the typed text (UTF-8) or
+// ten bytes that make a long double to be written and read back.
+//
+// Properties:
+// - ParseNumber accepts a text exactly when it matches the number grammar (checked by a regular
+//   expression written from the grammar) and its value is within the range of long double;
+//   the value read is the correctly rounded one (the C library's strtold in the "C" locale).
+// - FormatFixed2 writes an optional minus, digits, the separator and two digits, the same
+//   digits as printf's %.2Lf; what it writes reads back and writes again to the same text.
+#include "FuzzCheck.h"
+#include "FuzzValues.h"
+#include "LocaleNumbers.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+#include <optional>
+#include <stdlib.h>
+#include <string>
+
+namespace {
+
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+// The grammar: spaces, a sign, digits with at most one separator among them and at least one
+// digit, an exponent with at least one digit, spaces.
+bool MatchesGrammar(const QString& text, char separator) {
+    static const QRegularExpression point(
+        QStringLiteral(R"(\A *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *\z)"));
+    static const QRegularExpression comma(
+        QStringLiteral(R"(\A *[+-]?([0-9]+,?[0-9]*|,[0-9]+)([eE][+-]?[0-9]+)? *\z)"));
+    return (separator == '.' ? point : comma).match(text).hasMatch();
+}
+
+enum class Range { Within, Overflow, Underflow };
+
+struct Reference {
+    long double value;
+    Range range;
+};
+
+// The value of a text that matches the grammar, read by the C library.
+Reference ReadByCLibrary(const QString& text, char separator) {
+    std::string plain = text.trimmed().toStdString();
+    for (char& c : plain)
+        if (c == separator)
+            c = '.';
+    errno = 0;
+    char* end = nullptr;
+    const long double value = strtold_l(plain.c_str(), &end, CLocale());
+    Require(*end == '\0', "the C library reads the whole of a text that matches the grammar");
+    if (errno != ERANGE)
+        return {value, Range::Within};
+    return {value, std::isinf(value) ? Range::Overflow : Range::Underflow};
+}
+
+std::string PrintFixed2(long double value, char separator) {
+    static char buffer[5000];
+    const locale_t previous = uselocale(CLocale());
+    const int length = std::snprintf(buffer, sizeof buffer, "%.2Lf", value);
+    uselocale(previous);
+    std::string text(buffer, std::size_t(length));
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+void CheckWritten(long double value, char separator) {
+    const QChar sep = QChar::fromLatin1(separator);
+    const QString written = FormatFixed2(value, sep);
+    Require(written.toStdString() == PrintFixed2(value, separator),
+            "FormatFixed2 writes the digits of %.2Lf with the locale's separator");
+    static const QRegularExpression pointShape(QStringLiteral(R"(\A-?[0-9]+\.[0-9][0-9]\z)"));
+    static const QRegularExpression commaShape(QStringLiteral(R"(\A-?[0-9]+,[0-9][0-9]\z)"));
+    Require((separator == '.' ? pointShape : commaShape).match(written).hasMatch(),
+            "FormatFixed2 writes a minus, digits, the separator and two digits");
+    const std::optional<long double> reread = ParseNumber(written, sep);
+    Require(reread.has_value(), "what FormatFixed2 writes reads back");
+    Require(FormatFixed2(*reread, sep) == written, "written, read and written again is the same");
+}
+
+void CheckRead(const QString& text, char separator) {
+    const std::optional<long double> read = ParseNumber(text, QChar::fromLatin1(separator));
+    if (!MatchesGrammar(text, separator)) {
+        Require(!read.has_value(), "a text outside the grammar is rejected");
+        return;
+    }
+    const Reference expected = ReadByCLibrary(text, separator);
+    switch (expected.range) {
+    case Range::Overflow:
+        Require(!read.has_value(), "a number beyond the range of long double is rejected");
+        return;
+    case Range::Underflow:
+        // Below the smallest normal long double the reader may refuse the number; when it
+        // takes it, it takes the correctly rounded value.
+        if (!read.has_value())
+            return;
+        break;
+    case Range::Within:
+        Require(read.has_value(), "a text of the grammar within range is accepted");
+        break;
+    }
+    Require(SameBits(*read, expected.value), "the value read is the correctly rounded one");
+    CheckWritten(*read, separator);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const char separator = (data[0] & 1) != 0 ? ',' : '.';
+    const bool writeFirst = (data[0] & 2) != 0;
+    ++data;
+    --size;
+    if (writeFirst) {
+        if (size < 10)
+            return 0;
+        CheckWritten(DecodeValue(data), separator);
+        return 0;
+    }
+    CheckRead(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)), separator);
+    return 0;
+}
