@@ -221,7 +221,7 @@ void TMainForm::CreateResultsPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ResultsRichEdit);
     ResultsRichEdit->setReadOnly(true);
-    ResultsRichEdit->setLineWrapMode(QTextEdit::NoWrap);
+    ResultsRichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
     ResultsRichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ResultsRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Start-up of Kelvora against a minimal Qt Widgets program, side by side in one run:
+# time from process start to the main window shown, and resident memory once shown.
+# Usage: bench/startup.sh [build dir] [runs]   (needs Xvfb; runs under its own display)
+set -euo pipefail
+build=${1:-build}
+runs=${2:-15}
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display
+
+measure() { # program -> "milliseconds rss_kib"
+    local start line
+    start=$(date +%s%N)
+    line=$("$1" | grep shown_ns)
+    set -- $line
+    echo "$(( ($2 - start) / 1000 )) $4"
+}
+
+declare -a kt km mt mm
+for i in $(seq "$runs"); do # alternate, so drift hits both alike
+    read -r t m < <(measure "$build/bench/startup_kelvora"); kt+=("$t"); km+=("$m")
+    read -r t m < <(measure "$build/bench/startup_minimal"); mt+=("$t"); mm+=("$m")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+k_t=$(median "${kt[@]}"); m_t=$(median "${mt[@]}")
+k_m=$(median "${km[@]}"); m_m=$(median "${mm[@]}")
+printf 'start to shown (median of %d, microseconds): kelvora %d, minimal %d, ratio %.2f\n' \
+    "$runs" "$k_t" "$m_t" "$(awk "BEGIN {print $k_t / $m_t}")"
+printf 'resident once shown (median, KiB):         kelvora %d, minimal %d, ratio %.2f\n' \
+    "$k_m" "$m_m" "$(awk "BEGIN {print $k_m / $m_m}")"

@@ -1,0 +1,12 @@
+// Kelvora's start-up as the program does it, reporting once the main window is shown.
+#include "MainUnit.h"
+#include "StartupProbe.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Решение треугольников"));
+    TMainForm MainForm;
+    MainForm.show();
+    ReportWhenExposed(MainForm);
+    return QApplication::exec();
+}

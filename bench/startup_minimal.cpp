@@ -1,0 +1,13 @@
+// The smallest Qt Widgets program with a main window, as the yardstick for start-up.
+#include "StartupProbe.h"
+
+#include <QMainWindow>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.resize(615, 420);
+    window.show();
+    ReportWhenExposed(window);
+    return QApplication::exec();
+}
