@@ -26,7 +26,7 @@ cmake --build build-o0 --target engine_fingerprint
 echo "== sanitizer build"
 configure build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_SANITIZE=ON -DKELVORA_BENCH=OFF
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE no-sanitizer
 
 echo "== engine results identical across builds"
@@ -40,4 +40,7 @@ for dir in build-o0 build-asan; do
     fi
 done
 echo "identical: $(echo "$reference" | wc -l) results"
+echo "== short fuzzing run of every target"
+./fuzz.sh 20
+
 echo "== all tests passed"

@@ -48,14 +48,17 @@ private:
     bool FArmed = true;
 };
 
-// Throws from the first mouse press on the object it filters, as a faulty event handler would.
+// Throws from the first key press on the object it filters, as a faulty event handler would.
+// (A key press: an exception that crosses Qt's own handling of a mouse press skips its clean-up
+// and leaves a few of Qt's event objects unfreed, one reason why the window's handlers go
+// through Guarded() and the application's net is only the last one.)
 class ThrowingFilter : public QObject {
 public:
     explicit ThrowingFilter(OneThrow& thrower) : FThrower(thrower) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::KeyPress)
             FThrower();
         return false;
     }
@@ -138,7 +141,9 @@ private slots:
             break;
         case Handler::WindowEvent:
             w.PointBCheckBox->installEventFilter(&filter);
-            d.click(w.PointBCheckBox);
+            w.PointBCheckBox->setFocus();
+            QTest::keyClick(w.PointBCheckBox, Qt::Key_Space);
+            QVERIFY(!w.PointBCheckBox->isChecked()); // the box never saw the key
             break;
         }
         QVERIFY(thrower.fired());
@@ -161,7 +166,7 @@ private slots:
             QCOMPARE(w.PointAXEdit->text(), QStringLiteral("8"));
             break;
         case Handler::WindowEvent:
-            d.click(w.PointBCheckBox);
+            QTest::keyClick(w.PointBCheckBox, Qt::Key_Space);
             QVERIFY(w.PointBCheckBox->isChecked());
             d.click(w.PointBCheckBox);
             break;
