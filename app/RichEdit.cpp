@@ -2,7 +2,6 @@
 
 #include "AppStrings.h"
 #include "Exceptions.h"
-#include "rtf/RtfReader.h"
 #include "rtf/RtfWriter.h"
 
 #include <QSaveFile>
@@ -39,14 +38,6 @@ void RichEdit::AppendLine(const QString& line) {
 void RichEdit::Clear() {
     clear();
     FEmpty = true;
-}
-
-void RichEdit::LoadRtf(QIODevice& device) {
-    Clear();
-    const QByteArray content = device.readAll();
-    QTextCursor cursor(document());
-    FEmpty = false;
-    ReadRtf(content, cursor);
 }
 
 void RichEdit::SaveRtf(const QString& fileName) const {

@@ -3,10 +3,8 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
-class QIODevice;
-
 // A rich-text box that grows line by line: each appended line is a paragraph of its own with
-// the attributes set before it. It saves itself as RTF and loads RTF.
+// the attributes set before it. It saves itself as RTF.
 class RichEdit : public QTextEdit {
     Q_OBJECT
 
@@ -18,9 +16,6 @@ public:
     void AppendLine(const QString& line);
     void Clear();
 
-    // Replaces the content with the RTF document read from the device; throws when it cannot
-    // be read, keeping what was read up to that point.
-    void LoadRtf(QIODevice& device);
     // Writes the content as an RTF document; throws naming the file when it cannot be written,
     // and then leaves any existing file untouched.
     void SaveRtf(const QString& fileName) const;
