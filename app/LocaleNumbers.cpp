@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 QChar DecimalSeparator() {
@@ -12,8 +14,8 @@ QChar DecimalSeparator() {
 
 namespace {
 
-// Checks the text against the number grammar and copies the number into `out` in the form
-// std::from_chars reads (point as separator, no spaces, no plus sign).
+// Checks the text against the number grammar and copies the number into `out` in the C
+// locale's form (point as separator, no spaces, no plus sign).
 bool Normalise(QStringView text, QChar separator, std::string& out) {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -64,11 +66,13 @@ std::optional<long double> ParseNumber(QStringView text, QChar separator) {
     std::string normal;
     if (!Normalise(text, separator, normal))
         return std::nullopt;
-    long double value = 0;
-    const char* first = normal.data();
-    const char* last = first + normal.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value))
+    // strtold_l in the C locale reads the normalised text whatever the C library's current
+    // locale is. A value too large for long double is refused; one too small to be held
+    // exactly becomes the nearest subnormal or zero, as arithmetic would round it.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    char* end = nullptr;
+    const long double value = strtold_l(normal.c_str(), &end, c);
+    if (end != normal.c_str() + normal.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

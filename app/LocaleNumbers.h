@@ -15,7 +15,8 @@ QChar DecimalSeparator();
 
 // Reads the whole text as a number: leading spaces, an optional sign, digits with at most one
 // decimal separator among them, an optional exponent (E or e, an optional sign, digits),
-// trailing spaces. Anything else, and a value beyond the range of long double, gives nothing.
+// trailing spaces. Anything else, and a value too large for long double, gives nothing; a value
+// too small for it rounds to the nearest subnormal or zero.
 std::optional<long double> ParseNumber(QStringView text, QChar separator);
 
 // Fixed point with exactly two decimals, a leading minus for negatives, no digit grouping.

@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "rtf/RtfWriter.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -46,6 +47,11 @@ void RichEdit::SaveRtf(const QString& fileName) const {
     auto fail = [&](const QString& reason) {
         throw Exception(QString::fromUtf8(SSaveFailed).arg(fileName, reason).toStdString());
     };
+    // The new content takes the name by a rename, which would put a regular file in place of
+    // a pipe, a device or a folder of that name: refuse those instead.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isFile())
+        fail(QString::fromUtf8(SNotRegularFile));
     // Unbuffered, so that a short write (a full disk) shows in the count written here; through
     // Qt's buffer it would be lost and commit() would keep a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -158,10 +158,6 @@ private slots:
             d.w().FileSaveReportAction->trigger();
         }
 
-        // QSaveFile writes a temporary file and renames it over the name: a pipe or a device
-        // (as /dev/full, for root) would be replaced by a regular file instead of written to.
-        if (setup == Setup::NamedPipe)
-            QEXPECT_FAIL("", "a name that is not a regular file is replaced, not refused", Abort);
         // The overwrite question where the name existed, then the error.
         QCOMPARE(d.messages.size(), size_t(existed ? 2 : 1));
         const ShownMessage& error = d.messages.back();

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 
 using Number = std::optional<long double>;
 Q_DECLARE_METATYPE(Number)
@@ -49,7 +51,8 @@ private slots:
         QTest::newRow("letters after") << "12abc" << point << no;
         QTest::newRow("too large") << "1e5000" << point << no;
         QTest::newRow("largest magnitude") << "1e4931" << point << Number(1e4931L);
-        QTest::newRow("too small") << "1e-5000" << point << no;
+        QTest::newRow("subnormal") << "1e-4940" << point << Number(1e-4940L);
+        QTest::newRow("below the smallest subnormal") << "1e-5000" << point << Number(0.0L);
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("١") << point << no;
     }
     void grammar() {
@@ -75,7 +78,9 @@ private slots:
         const char* previous = std::setlocale(LC_NUMERIC, nullptr);
         const std::string saved = previous ? previous : "C";
         for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "C"}) {
-            std::setlocale(LC_NUMERIC, name); // may be missing; then C stays
+            // scripts/install-deps.sh generates the two comma locales.
+            QVERIFY2(std::setlocale(LC_NUMERIC, name), name);
+            QCOMPARE(std::strtod("2.5", nullptr) == 2.5, std::string(name) == "C");
             QVERIFY(ParseNumber(u"2.5", u'.') == Number(2.5L));
             QVERIFY(ParseNumber(u"2,5", u'.') == Number());
             QCOMPARE(FormatFixed2(-1234.567L, u','), QStringLiteral("-1234,57"));
