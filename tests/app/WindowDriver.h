@@ -84,6 +84,22 @@ public:
     }
     void solve() { click(window->SolveTriangleButton); }
 
+    // Ticks the three sides (those not ticked yet) and types their lengths.
+    void enterSides(const QString& ab, const QString& bc, const QString& ac) {
+        for (QCheckBox* box :
+             {window->SideABCheckBox, window->SideBCCheckBox, window->SideACCheckBox})
+            if (!box->isChecked())
+                click(box);
+        type(window->SideABEdit, ab);
+        type(window->SideBCEdit, bc);
+        type(window->SideACEdit, ac);
+    }
+    // Sides 3, 4 and 5, the first written with a decimal separator.
+    void enterThreeFourFive(QChar separator = u'.') {
+        enterSides(QStringLiteral("3") + separator + u'0', QStringLiteral("4"),
+                   QStringLiteral("5"));
+    }
+
     QStringList methodTexts() const {
         QStringList texts;
         for (int i = 0; i < window->ApplicableMethodsListBox->count(); ++i)

@@ -77,15 +77,6 @@ private:
     bool FActive = false;
 };
 
-void EnterThreeFourFive(WindowDriver& d) {
-    TMainForm& w = d.w();
-    for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-        d.click(box);
-    d.type(w.SideABEdit, "3");
-    d.type(w.SideBCEdit, "4");
-    d.type(w.SideACEdit, "5");
-}
-
 } // namespace
 
 class FailingSavesTest : public QObject {
@@ -146,7 +137,7 @@ private slots:
         const bool existed = QFileInfo::exists(path);
 
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         const qsizetype reportLines = d.report().size();
         QVERIFY(reportLines > 0);

@@ -67,16 +67,6 @@ private:
     OneThrow& FThrower;
 };
 
-void EnterThreeFourFive(WindowDriver& d) {
-    TMainForm& w = d.w();
-    for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-        if (!box->isChecked())
-            d.click(box);
-    d.type(w.SideABEdit, "3");
-    d.type(w.SideBCEdit, "4");
-    d.type(w.SideACEdit, "5");
-}
-
 } // namespace
 
 class HandlerExceptionsTest : public QObject {
@@ -171,7 +161,7 @@ private slots:
             d.click(w.PointBCheckBox);
             break;
         }
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         QCOMPARE(d.messages.size(), size_t(1));
         QVERIFY(d.reportTexts().contains(QStringLiteral("Результаты:")));

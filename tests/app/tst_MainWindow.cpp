@@ -107,11 +107,7 @@ private slots:
     void newResetsEverythingAndKeepsThePage() {
         WindowDriver d;
         TMainForm& w = d.w();
-        for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-            d.click(box);
-        d.type(w.SideABEdit, "3");
-        d.type(w.SideBCEdit, "4");
-        d.type(w.SideACEdit, "5");
+        d.enterSides("3", "4", "5");
         w.AnglesMeasureComboBox->setCurrentIndex(1);
         d.solve();
         QVERIFY(!d.report().isEmpty());
@@ -134,9 +130,7 @@ private slots:
     void newAfterARejectedNumberLeavesItBlackAndZero() {
         WindowDriver d;
         TMainForm& w = d.w();
-        for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-            d.click(box);
-        d.type(w.SideBCEdit, "x");
+        d.enterSides("3", "x", "5");
         d.solve();
         QCOMPARE(w.SideBCEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
         w.FileNewAction->trigger();
@@ -171,11 +165,7 @@ private slots:
     void handlerFailureIsShownAndTheProgramGoesOn() {
         WindowDriver d;
         TMainForm& w = d.w();
-        for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-            d.click(box);
-        d.type(w.SideABEdit, "1");
-        d.type(w.SideBCEdit, "1");
-        d.type(w.SideACEdit, "5");
+        d.enterSides("1", "1", "5");
         d.solve();
         QCOMPARE(d.messages.size(), size_t(1));
         QCOMPARE(d.messages[0].kind, MessageBoxKind::Error);

@@ -43,15 +43,6 @@ QList<ReportLine> ThreeFourFiveReport(QChar separator) {
     };
 }
 
-void EnterThreeFourFive(WindowDriver& d, QChar separator = u'.') {
-    TMainForm& w = d.w();
-    for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-        d.click(box);
-    d.type(w.SideABEdit, QStringLiteral("3") + separator + "0");
-    d.type(w.SideBCEdit, "4");
-    d.type(w.SideACEdit, "5");
-}
-
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -75,7 +66,7 @@ private slots:
         LocaleScope scope(locale);
         const QChar separator = locale.decimalPoint().front();
         WindowDriver d;
-        EnterThreeFourFive(d, separator);
+        d.enterThreeFourFive(separator);
         d.solve();
         QVERIFY(d.messages.empty());
         const QList<ReportLine> expected = ThreeFourFiveReport(separator);
@@ -93,7 +84,7 @@ private slots:
 
     void twoSolvesAccumulate() {
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         d.solve();
         QStringList twice;
@@ -106,7 +97,7 @@ private slots:
     void noSelectionSolvesWithTheFirstMethod() {
         WindowDriver d;
         TMainForm& w = d.w();
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.click(w.AngleGammaCheckBox);
         d.type(w.AngleGammaEdit, "90");
         QVERIFY(w.ApplicableMethodsListBox->selectedItems().isEmpty());
@@ -144,7 +135,7 @@ private slots:
 
     void rejectedNumberAddsNothing() {
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.type(d.w().SideBCEdit, "4..");
         d.solve();
         QCOMPARE(d.messages.size(), size_t(1));
@@ -165,12 +156,7 @@ private slots:
         QFETCH(QStringList, sides);
         QFETCH(QString, message);
         WindowDriver d;
-        TMainForm& w = d.w();
-        for (QCheckBox* box : {w.SideABCheckBox, w.SideBCCheckBox, w.SideACCheckBox})
-            d.click(box);
-        d.type(w.SideABEdit, sides[0]);
-        d.type(w.SideBCEdit, sides[1]);
-        d.type(w.SideACEdit, sides[2]);
+        d.enterSides(sides[0], sides[1], sides[2]);
         d.solve();
         QCOMPARE(d.messages.size(), size_t(1));
         QCOMPARE(d.messages[0].kind, MessageBoxKind::Error);
@@ -199,7 +185,7 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir dir;
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         const QStringList before = d.reportTexts();
         d.saveAs = dir.filePath(name);
@@ -230,7 +216,7 @@ private slots:
             old.write("old content");
         }
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         d.saveAs = path;
         d.answers = {answer};
@@ -254,7 +240,7 @@ private slots:
             old.write("old content");
         }
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         d.saveAs = path;
         d.answers = {MessageBoxAnswer::Yes};
@@ -281,7 +267,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("no such folder/report.rtf");
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         d.saveAs = path;
         d.w().FileSaveReportAction->trigger();
@@ -302,7 +288,7 @@ private slots:
             QSKIP("unrtf is not installed");
         QTemporaryDir dir;
         WindowDriver d;
-        EnterThreeFourFive(d);
+        d.enterThreeFourFive();
         d.solve();
         d.saveAs = dir.filePath("report.rtf");
         d.w().FileSaveReportAction->trigger();
