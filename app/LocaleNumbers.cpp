@@ -1,5 +1,7 @@
 #include "LocaleNumbers.h"
 
+#include "Exceptions.h"
+
 #include <QLocale>
 #include <charconv>
 #include <clocale>
@@ -70,6 +72,8 @@ std::optional<long double> ParseNumber(QStringView text, QChar separator) {
     // locale is. A value too large for long double is refused; one too small to be held
     // exactly becomes the nearest subnormal or zero, as arithmetic would round it.
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (c == locale_t(nullptr))
+        throw Exception("The C locale cannot be created");
     char* end = nullptr;
     const long double value = strtold_l(normal.c_str(), &end, c);
     if (end != normal.c_str() + normal.size() || !std::isfinite(value))

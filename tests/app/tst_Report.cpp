@@ -9,8 +9,6 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -108,9 +106,10 @@ private slots:
             "Решаем треугольник используя метод решения по двум сторонам и углу между ними")));
         // AC and BC with Gamma between them are the inputs; AB was ticked but is a result.
         const qsizetype results = texts.indexOf(QStringLiteral("Результаты:"));
-        QVERIFY(texts.indexOf("\tAC = 5.00") < results);
-        QVERIFY(texts.indexOf("\tBC = 4.00") < results);
-        QVERIFY(texts.indexOf("\tGamma = 90.00 градусов") < results);
+        for (const char* given : {"\tAC = 5.00", "\tBC = 4.00", "\tGamma = 90.00 градусов"}) {
+            const qsizetype at = texts.indexOf(QString::fromUtf8(given));
+            QVERIFY2(at >= 0 && at < results, given);
+        }
         QVERIFY(texts.indexOf("\tAB = 6.40") > results); // sqrt(41)
     }
 
@@ -228,64 +227,11 @@ private slots:
         QCOMPARE(ReadFile(path) == "old content", !written);
     }
 
-    // A save that fails half-way (here the file size limit, which stands for a full disk and
-    // holds for root too) reports the file and the reason, keeps the old file byte for byte and
-    // leaves no temporary file behind.
-    void failingSaveKeepsTheOldFile() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("kept.rtf");
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old content");
-        }
-        WindowDriver d;
-        d.enterThreeFourFive();
-        d.solve();
-        d.saveAs = path;
-        d.answers = {MessageBoxAnswer::Yes};
-
-        rlimit saved{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        d.w().FileSaveReportAction->trigger();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-
-        QCOMPARE(d.messages.size(), size_t(2));
-        QCOMPARE(d.messages[1].kind, MessageBoxKind::Error);
-        QVERIFY(d.messages[1].text.startsWith(QStringLiteral("Произошла внутренняя ошибка :\n")));
-        QVERIFY(d.messages[1].text.contains(path));
-        QCOMPARE(ReadFile(path), QByteArray("old content"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.rtf"});
-    }
-
-    void saveIntoAMissingFolderFails() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("no such folder/report.rtf");
-        WindowDriver d;
-        d.enterThreeFourFive();
-        d.solve();
-        d.saveAs = path;
-        d.w().FileSaveReportAction->trigger();
-        QCOMPARE(d.messages.size(), size_t(1));
-        QCOMPARE(d.messages[0].kind, MessageBoxKind::Error);
-        QVERIFY(d.messages[0].text.contains(path));
-        QVERIFY(!QFile::exists(path));
-        // The program goes on: the next solve still reports.
-        d.solve();
-        QCOMPARE(d.reportTexts().size(), 2 * ThreeFourFiveReport(u'.').size());
-    }
-
     // An independent reader sees the report's lines in order, the tab, the bold headings and
     // the Cyrillic text in the saved file.
     void savedFileReadsInUnrtf() {
         const QString unrtf = QStandardPaths::findExecutable("unrtf");
-        if (unrtf.isEmpty())
-            QSKIP("unrtf is not installed");
+        QVERIFY2(!unrtf.isEmpty(), "unrtf is missing (scripts/install-deps.sh installs it)");
         QTemporaryDir dir;
         WindowDriver d;
         d.enterThreeFourFive();

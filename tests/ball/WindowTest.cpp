@@ -127,13 +127,11 @@ void WindowTest::sizeFollowsWindowState() {
     if (restore) {
         form.showNormal();
     }
-    // Let the window settle.
-    QTest::qWait(200);
-
     const QSize frame = form.frameGeometry().size() - form.size();
     const QSize expected =
         keepsDesignedSize ? QSize(700, 430) : form.screen()->availableGeometry().size() - frame;
-    QCOMPARE(form.size(), expected);
+    // The size lock acts a moment after the last resize.
+    QTRY_COMPARE(form.size(), expected);
     QCOMPARE(form.canvas().image().size(), expected);
     QCOMPARE(form.Button1->geometry(),
              QRect(expected.width() - 108, expected.height() - 46, 75, 25));

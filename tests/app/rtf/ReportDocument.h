@@ -37,9 +37,9 @@ public:
         AppendLine(QStringLiteral("Решаем треугольник используя метод решения по трем сторонам"));
         AppendLine(QString());
         AppendLine(QStringLiteral("Результаты:"), true);
-        AppendLine(QStringLiteral("\tAlpha = 36.87 градусов"));
+        AppendLine(QStringLiteral("\tAlpha = 53.13 градусов"));
         AppendLine(QStringLiteral("\tBeta = 90.00 градусов"));
-        AppendLine(QStringLiteral("\tGamma = 53.13 градусов"));
+        AppendLine(QStringLiteral("\tGamma = 36.87 градусов"));
         AppendLine(QStringLiteral("\tПериметр треугольника = 12.00"));
         AppendLine(QStringLiteral("\tПлощадь треугольника = 6.00"));
         AppendLine(QStringLiteral("\tРадиус вписанной окружности = 1.00"));

@@ -134,7 +134,7 @@ private slots:
             QStringLiteral("AC = 5.00"),
             QStringLiteral("Решаем треугольник используя метод решения по трем сторонам"),
             QStringLiteral("Результаты:"),
-            QStringLiteral("Alpha = 36.87 градусов"),
+            QStringLiteral("Alpha = 53.13 градусов"),
             QStringLiteral("Радиус описанной окружности = 2.50"),
         };
         qsizetype at = 0;
