@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "RtfState.h"
 #include "RtfTextEncoder.h"
 
 #include <QColor>
@@ -15,18 +16,7 @@
 namespace {
 
 // Character attributes as RTF writes them, with fonts and colours as table indices.
-struct RunAttributes {
-    int font = 0;
-    int halfPoints = 24;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int color = 0; // 0: automatic
-    int vertical = 0;
-
-    bool operator==(const RunAttributes&) const = default;
-};
+using RunAttributes = RtfCharState;
 
 // The font and colour tables, filled as the document's formats are met.
 class Tables {
