@@ -91,7 +91,11 @@ void RtfDocumentBuilder::StartParagraphIfPending() {
 void RtfDocumentBuilder::DecodeBytes() {
     if (FRunBytes.isEmpty())
         return;
-    FRunText.append(FDecoder.Decode(FTables.CodePageOf(FRunState), FRunBytes));
+    QString text = FDecoder.Decode(FTables.CodePageOf(FRunState), FRunBytes);
+    // A code page may map a byte to a control character (IBM 437 maps 0x7F to U+001A); like
+    // control bytes in the text, those are dropped, but for the tab.
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+    FRunText.append(text);
     FRunBytes.clear();
 }
 
