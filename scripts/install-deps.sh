@@ -9,6 +9,8 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
     clang libclang-rt-14-dev locales
+    qt6-translations-l10n qt6-wayland weston openbox util-linux
+    appstream lintian dpkg-dev file libreoffice-writer-nogui
 )
 
 missing=()
