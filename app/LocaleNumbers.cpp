@@ -81,13 +81,34 @@ std::optional<long double> ParseNumber(QStringView text, QChar separator) {
     return value;
 }
 
+namespace {
+
+// True when the value lies exactly halfway between two hundredths. A long double is a binary
+// fraction, so that happens only when eight times it is an odd integer (x.125, x.375, x.625,
+// x.875); values too large to have such a fraction give an infinite or even product.
+bool IsHundredthsTie(long double value) {
+    const long double eighths = std::ldexp(value, 3);
+    return std::isfinite(eighths) && eighths == std::trunc(eighths) &&
+           std::fmod(eighths, 2.0L) != 0;
+}
+
+} // namespace
+
 QString FormatFixed2(long double value, QChar separator) {
     // Enough for the widest finite long double written in full.
     char buffer[5000];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    // to_chars rounds the exact value, ties to even. A tie goes away from zero instead: its
+    // three decimals are exact and end in .125, .375, .625 or .875, so rounding it away from
+    // zero drops the 5 and raises the digit before it by one, which never carries.
+    const bool tie = IsHundredthsTie(value);
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, tie ? 3 : 2);
     if (error != std::errc())
         return QString();
+    if (tie) {
+        --end;     // the final 5
+        ++end[-1]; // 2 becomes 3, 7 becomes 8
+    }
     QString text = QString::fromLatin1(buffer, end - buffer);
     text.replace(u'.', separator);
     return text;

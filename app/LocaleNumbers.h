@@ -19,5 +19,6 @@ QChar DecimalSeparator();
 // too small for it rounds to the nearest subnormal or zero.
 std::optional<long double> ParseNumber(QStringView text, QChar separator);
 
-// Fixed point with exactly two decimals, a leading minus for negatives, no digit grouping.
+// Fixed point with exactly two decimals, rounded half away from zero on the exact value, a
+// leading minus for negatives, no digit grouping.
 QString FormatFixed2(long double value, QChar separator);

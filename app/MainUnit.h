@@ -3,8 +3,8 @@
 #include "KelvoraEngine.h"
 
 #include <QColor>
+#include <QList>
 #include <QMainWindow>
-#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -111,8 +111,8 @@ private:
 
     void ShowReport();
     void AddReportLine(const QString& Line, bool Bold, int Size, const QColor& Color);
-    void AddReportLineFmt(const char* Format, std::initializer_list<ReportArg> Args, bool Bold,
-                          int Size, const QColor& Color);
+    void AddReportLineFmt(const char* Format, const QList<ReportArg>& Args, bool Bold, int Size,
+                          const QColor& Color);
 
     std::unique_ptr<TKelvora> FSolver;
 };

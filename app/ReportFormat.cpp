@@ -12,7 +12,7 @@ namespace {
 
 } // namespace
 
-QString FormatReport(QStringView format, std::initializer_list<ReportArg> args, QChar separator) {
+QString FormatReport(QStringView format, const QList<ReportArg>& args, QChar separator) {
     QString out;
     auto next = args.begin();
     for (qsizetype i = 0; i < format.size(); ++i) {

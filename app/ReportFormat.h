@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringView>
-#include <initializer_list>
 #include <variant>
 
 // One argument of a report format: a number for %f or a text for %s.
@@ -16,4 +16,4 @@ struct ReportArg {
 // Fills a format in which %f takes the next number (fixed point, two decimals, the given
 // decimal separator), %s the next text and %% a percent sign. A directive without an argument
 // of its kind throws.
-QString FormatReport(QStringView format, std::initializer_list<ReportArg> args, QChar separator);
+QString FormatReport(QStringView format, const QList<ReportArg>& args, QChar separator);

@@ -8,8 +8,8 @@
 // - ParseNumber accepts a text exactly when it matches the number grammar (checked by a regular
 //   expression written from the grammar) and its value is within the range of long double;
 //   the value read is the correctly rounded one (the C library's strtold in the "C" locale).
-// - FormatFixed2 writes an optional minus, digits, the separator and two digits, the same
-//   digits as printf's %.2Lf; what it writes reads back and writes again to the same text.
+// - FormatFixed2 writes an optional minus, digits, the separator and two digits: the exact value
+//   rounded half away from zero; what it writes reads back and writes again to the same text.
 #include "FuzzCheck.h"
 #include "FuzzValues.h"
 #include "LocaleNumbers.h"
@@ -66,15 +66,34 @@ Reference ReadByCLibrary(const QString& text, char separator) {
     return {value, std::isinf(value) ? Range::Overflow : Range::Underflow};
 }
 
+// Two decimals rounded half away from zero, from the C library's exact decimal expansion: the
+// third decimal decides alone, as the digits after it only add to a 5.
 std::string PrintFixed2(long double value, char separator) {
-    static char buffer[5000];
+    // The widest expansion: 4933 integer digits and 16446 decimals of the smallest subnormal.
+    static char buffer[22000];
     const locale_t previous = uselocale(CLocale());
-    const int length = std::snprintf(buffer, sizeof buffer, "%.2Lf", value);
+    const int length = std::snprintf(buffer, sizeof buffer, "%.16500Lf", value);
     uselocale(previous);
     std::string text(buffer, std::size_t(length));
-    for (char& c : text)
-        if (c == '.')
-            c = separator;
+    const std::size_t point = text.find('.');
+    const bool up = text[point + 3] >= '5';
+    text.resize(point + 3);
+    for (std::size_t i = text.size(); up && i-- > 0;) {
+        if (text[i] == '.')
+            continue;
+        if (text[i] == '-') { // every digit was a 9
+            text.insert(i + 1, 1, '1');
+            break;
+        }
+        if (text[i] != '9') {
+            ++text[i];
+            break;
+        }
+        text[i] = '0';
+        if (i == 0)
+            text.insert(0, 1, '1');
+    }
+    text[text.find('.')] = separator;
     return text;
 }
 
@@ -82,7 +101,7 @@ void CheckWritten(long double value, char separator) {
     const QChar sep = QChar::fromLatin1(separator);
     const QString written = FormatFixed2(value, sep);
     Require(written.toStdString() == PrintFixed2(value, separator),
-            "FormatFixed2 writes the digits of %.2Lf with the locale's separator");
+            "FormatFixed2 rounds the exact value half away from zero");
     static const QRegularExpression pointShape(QStringLiteral(R"(\A-?[0-9]+\.[0-9][0-9]\z)"));
     static const QRegularExpression commaShape(QStringLiteral(R"(\A-?[0-9]+,[0-9][0-9]\z)"));
     Require((separator == '.' ? pointShape : commaShape).match(written).hasMatch(),

@@ -80,6 +80,102 @@ private slots:
         QCOMPARE(d.w().PageControl->currentWidget(), d.w().SourceDataTab);
     }
 
+    // Every side and angle appears exactly once: under "Дано:" when it was ticked and the
+    // method took the typed value, otherwise among the results, also when the third angle was
+    // derived from two ticked ones or the points recomputed every ticked angle. The triangle
+    // is the same in every row: BC = 5, AC = 5·√3, AB = 10 with angles 30, 60 and 90 degrees.
+    void everySideAndAngleShownOnce_data() {
+        QTest::addColumn<QStringList>("ticked"); // name=value, typed in that order
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("given");   // in the report's order
+        QTest::addColumn<QStringList>("results"); // in the report's order
+        const QString bySide = QStringLiteral("по стороне и двум прилегающим углам");
+        const QString byTwoSides = QStringLiteral("по двум сторонам и углу между ними");
+        const QString byPoints = QStringLiteral("по координатам трёх точек");
+        const QStringList points{"A=0;0", "B=10;0", "C=7.5;4.330127018922193"};
+        QTest::newRow("side BC, Gamma derived")
+            << QStringList{"BC=5", "Alpha=30", "Beta=60"} << bySide << QStringList{"BC", "Beta"}
+            << QStringList{"AB", "AC", "Alpha", "Gamma"};
+        QTest::newRow("side AB, Beta derived")
+            << QStringList{"AB=10", "Alpha=30", "Gamma=90"} << bySide << QStringList{"AB", "Alpha"}
+            << QStringList{"BC", "AC", "Beta", "Gamma"};
+        QTest::newRow("side AC, Alpha derived")
+            << QStringList{"AC=8.660254037844386", "Beta=60", "Gamma=90"} << bySide
+            << QStringList{"AC", "Gamma"} << QStringList{"AB", "BC", "Alpha", "Beta"};
+        QTest::newRow("sides AB, AC, Alpha derived")
+            << QStringList{"AB=10", "AC=8.660254037844386", "Beta=60", "Gamma=90"} << byTwoSides
+            << QStringList{"AB", "AC"} << QStringList{"BC", "Alpha", "Beta", "Gamma"};
+        QTest::newRow("sides AB, BC, Beta derived")
+            << QStringList{"AB=10", "BC=5", "Alpha=30", "Gamma=90"} << byTwoSides
+            << QStringList{"AB", "BC"} << QStringList{"AC", "Alpha", "Beta", "Gamma"};
+        QTest::newRow("sides BC, AC, Gamma derived")
+            << QStringList{"BC=5", "AC=8.660254037844386", "Alpha=30", "Beta=60"} << byTwoSides
+            << QStringList{"BC", "AC"} << QStringList{"AB", "Alpha", "Beta", "Gamma"};
+        const QStringList allSix{"AB", "BC", "AC", "Alpha", "Beta", "Gamma"};
+        QTest::newRow("points with two typed angles")
+            << points + QStringList{"Alpha=10", "Beta=20"} << byPoints << points << allSix;
+        QTest::newRow("points alone") << points << byPoints << points << allSix;
+    }
+    void everySideAndAngleShownOnce() {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, method);
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, results);
+        WindowDriver d;
+        TMainForm& w = d.w();
+        const QHash<QString, std::pair<QCheckBox*, QList<QLineEdit*>>> fields{
+            {"AB", {w.SideABCheckBox, {w.SideABEdit}}},
+            {"BC", {w.SideBCCheckBox, {w.SideBCEdit}}},
+            {"AC", {w.SideACCheckBox, {w.SideACEdit}}},
+            {"Alpha", {w.AngleAlphaCheckBox, {w.AngleAlphaEdit}}},
+            {"Beta", {w.AngleBetaCheckBox, {w.AngleBetaEdit}}},
+            {"Gamma", {w.AngleGammaCheckBox, {w.AngleGammaEdit}}},
+            {"A", {w.PointACheckBox, {w.PointAXEdit, w.PointAYEdit}}},
+            {"B", {w.PointBCheckBox, {w.PointBXEdit, w.PointBYEdit}}},
+            {"C", {w.PointCCheckBox, {w.PointCXEdit, w.PointCYEdit}}},
+        };
+        for (const QString& entry : ticked) {
+            const QStringList nameValue = entry.split(u'=');
+            const auto& [box, edits] = fields.value(nameValue[0]);
+            d.click(box);
+            const QStringList values = nameValue[1].split(u';');
+            for (qsizetype i = 0; i < edits.size(); ++i)
+                d.type(edits[i], values[i]);
+        }
+        const QList<QListWidgetItem*> items =
+            w.ApplicableMethodsListBox->findItems(method, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        QListWidget* list = w.ApplicableMethodsListBox;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(items[0]).center());
+        d.solve();
+        QVERIFY(d.messages.empty());
+
+        const QHash<QString, QString> shown{
+            {"AB", "\tAB = 10.00"},
+            {"BC", "\tBC = 5.00"},
+            {"AC", "\tAC = 8.66"},
+            {"Alpha", QStringLiteral("\tAlpha = 30.00 градусов")},
+            {"Beta", QStringLiteral("\tBeta = 60.00 градусов")},
+            {"Gamma", QStringLiteral("\tGamma = 90.00 градусов")},
+            {"A=0;0", QStringLiteral("\tТочка A = (0.00, 0.00)")},
+            {"B=10;0", QStringLiteral("\tТочка B = (10.00, 0.00)")},
+            {"C=7.5;4.330127018922193", QStringLiteral("\tТочка C = (7.50, 4.33)")},
+        };
+        QStringList expected{QStringLiteral("Дано:")};
+        for (const QString& name : given)
+            expected << shown.value(name);
+        expected << "" << QStringLiteral("Решаем треугольник используя метод решения ") + method
+                 << "" << QStringLiteral("Результаты:");
+        for (const QString& name : results)
+            expected << shown.value(name);
+        expected << QStringLiteral("\tПериметр треугольника = 23.66")
+                 << QStringLiteral("\tПлощадь треугольника = 21.65")
+                 << QStringLiteral("\tРадиус вписанной окружности = 1.83")
+                 << QStringLiteral("\tРадиус описанной окружности = 5.00") << "";
+        QCOMPARE(d.reportTexts(), expected);
+    }
+
     void twoSolvesAccumulate() {
         WindowDriver d;
         d.enterThreeFourFive();

@@ -88,18 +88,33 @@ private slots:
         std::setlocale(LC_NUMERIC, saved.c_str());
     }
 
-    void formatsTwoDecimals_data() {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("integer") << 12.0 << "12.00";
-        QTest::newRow("rounding") << 2.5 << "2.50";
-        QTest::newRow("negative") << -0.125 << "-0.12";
-        QTest::newRow("no grouping") << 1234567.891 << "1234567.89";
-    }
+    // Two decimals, half away from zero on the exact extended value.
     void formatsTwoDecimals() {
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        QCOMPARE(FormatFixed2(value, u'.'), text);
+        const struct {
+            long double value;
+            const char* text;
+        } cases[] = {
+            {12.0L, "12.00"},
+            {2.5L, "2.50"},
+            {0.125L, "0.13"},
+            {-0.125L, "-0.13"},
+            {0.625L, "0.63"},
+            {-0.625L, "-0.63"},
+            {0.375L, "0.38"},
+            {1.875L, "1.88"},
+            {std::nextafter(0.125L, 0.0L), "0.12"},
+            {std::nextafter(-0.625L, 0.0L), "-0.62"},
+            // Not exactly representable: the nearest long double lies below 2.675.
+            {2.675L, "2.67"},
+            {-2.675L, "-2.67"},
+            {1234567.891L, "1234567.89"},
+            // 2^60 + 1/8: the smallest step at this size, still an exact half.
+            {std::ldexp(1.0L, 60) + 0.125L, "1152921504606846976.13"},
+            {std::ldexp(1.0L, 62) + 1.0L, "4611686018427387905.00"},
+            {1e20L, "100000000000000000000.00"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(FormatFixed2(c.value, u'.'), QString::fromLatin1(c.text));
     }
 
     void windowReadsInItsLocale_data() {
