@@ -306,6 +306,45 @@ private slots:
         QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
     }
 
+    // A list item's text starts at its left indent; with a hanging indent its marker stands at
+    // the first-line indent (its block's space is widened to put it there), else Qt's list
+    // indent (40 pixels) makes room for the marker.
+    void PlacesListItemsAtTheirIndents_data() {
+        QTest::addColumn<QByteArray>("indents");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<qreal>("left");
+        QTest::addColumn<bool>("markerMoved");
+        QTest::newRow("hanging bullet")
+            << QByteArray("\\fi-360\\li720") << QByteArray("\\pnlvlblt") << 48.0 << true;
+        QTest::newRow("hanging number")
+            << QByteArray("\\fi-360\\li720") << QByteArray("\\pnlvlbody\\pndec") << 48.0 << true;
+        QTest::newRow("no indents") << QByteArray() << QByteArray("\\pnlvlblt") << 40.0 << false;
+        QTest::newRow("left indent only")
+            << QByteArray("\\li720") << QByteArray("\\pnlvlblt") << 88.0 << false;
+        QTest::newRow("hanging into the margin")
+            << QByteArray("\\fi-360") << QByteArray("\\pnlvlblt") << 40.0 << false;
+        QTest::newRow("hanging less than the marker")
+            << QByteArray("\\fi-15\\li720") << QByteArray("\\pnlvlblt") << 48.0 << false;
+    }
+    void PlacesListItemsAtTheirIndents() {
+        QFETCH(QByteArray, indents);
+        QFETCH(QByteArray, list);
+        QFETCH(qreal, left);
+        QFETCH(bool, markerMoved);
+        QTextDocument document;
+        const ReadResult result =
+            Read("{\\rtf1" + indents + "{\\*\\pn" + list + "}one\\par two\\par}", document);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(result.text, QStringLiteral("one\ntwo"));
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+            QVERIFY(block.textList());
+            QCOMPARE(block.blockFormat().leftMargin(), left);
+            QCOMPARE(block.blockFormat().textIndent(), 0.0);
+            QCOMPARE(block.textList()->format().indent(), 0);
+            QCOMPARE(block.charFormat().fontStretch() > 100, markerMoved);
+        }
+    }
+
     // A long list is read into several lists of bullets (Qt's lists slow down with length); no
     // item is left out.
     void ReadsLongBulletList() {
