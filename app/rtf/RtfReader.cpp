@@ -512,10 +512,15 @@ void RtfReader::EndFontEntry() {
     RtfFont font;
     font.charset = FFontCharset;
     font.codePage = FFontCodePage;
-    // A symbol font's name is written in letters, not in its glyph numbers.
+    // The name of a font of another script is spelt in that script's code page; a Western
+    // (ANSI) font's name is spelt in the document's, and so is a symbol font's, whose text bytes
+    // are glyph numbers rather than letters.
     const int codePage = FTables.CodePageOfFont(&font);
+    const bool spelledAsDocument =
+        codePage == SymbolCodePage || (font.codePage <= 0 && font.charset == 0);
     font.family =
-        FNameDecoder.Decode(codePage == SymbolCodePage ? 1252 : codePage, FFontName).trimmed();
+        FNameDecoder.Decode(spelledAsDocument ? FTables.DocumentCodePage() : codePage, FFontName)
+            .trimmed();
     FTables.AddFont(FFontNumber, font);
     FFontName.clear();
     FFontCharset = -1;

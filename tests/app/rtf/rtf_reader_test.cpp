@@ -197,14 +197,23 @@ private slots:
         QCOMPARE(result.text, expected);
     }
 
-    // A symbol font's bytes are glyph numbers, but its name is in letters.
-    void KeepsSymbolFontName() {
+    // Font names are spelt in the code page of their font's script, but those of Western
+    // (ANSI) and symbol fonts in the document's.
+    void ReadsFontNames() {
         QTextDocument document;
         const ReadResult result =
-            Read("{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}}\\f0 a}", document);
+            Read("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset2 Symbol;}"
+                 "{\\f1\\fcharset0 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9 Western;}"
+                 "{\\f2\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}"
+                 "\\f0 a \\f1 b \\f2 c}",
+                 document);
         QVERIFY2(!result.failed, qPrintable(result.error));
         QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("\uF061")), document),
                  QStringLiteral("Symbol"));
+        QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("b")), document),
+                 QStringLiteral("ＭＳ 明朝 Western"));
+        QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("c")), document),
+                 QStringLiteral("Ариал"));
     }
 
     // A reader that reads nested tables skips the text that stands in for them; the cells'
