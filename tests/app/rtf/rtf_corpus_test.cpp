@@ -109,6 +109,43 @@ class RtfCorpusTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The measure itself: what it ignores, and what it counts.
+    void MeasuresSimilarity_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("equal") << "one two"
+                               << "one two" << 1.0;
+        QTest::newRow("both empty") << ""
+                                    << "" << 1.0;
+        QTest::newRow("one empty") << "abc"
+                                   << "" << 0.0;
+        QTest::newRow("nothing shared") << "abc"
+                                        << "xyz" << 0.0;
+        QTest::newRow("one letter of three differs") << "abc"
+                                                     << "abd" << 2.0 * 2 / 6;
+        QTest::newRow("order counts") << "abcd"
+                                      << "dcba" << 2.0 * 1 / 8;
+        QTest::newRow("text added") << "one"
+                                    << "one two" << 2.0 * 3 / 10;
+        QTest::newRow("white space and byte order mark") << "\uFEFFone\t two\n\n three"
+                                                         << "one two\u2029three " << 1.0;
+        QTest::newRow("list labels") << "\u2022 one\n1.\ttwo\n\uF0B7\tthree\n(iv) four"
+                                     << "one\ntwo\nthree\nfour" << 1.0;
+        QTest::newRow("a label needs the space after it") << "1.5 m"
+                                                          << "5 m" << 2.0 * 3 / 8;
+        // Longer than a machine word of positions, with a difference in each.
+        QTest::newRow("long") << QString(100, u'a') + u'b' + QString(100, u'a')
+                              << QString(100, u'a') + u'c' + QString(100, u'a') << 2.0 * 200 / 402;
+    }
+    void MeasuresSimilarity() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(double, expected);
+        QCOMPARE(TextSimilarity(a, b), expected);
+        QCOMPARE(TextSimilarity(b, a), expected);
+    }
+
     // Every document of the corpus is listed above, and every listed one is there.
     void CorpusIsComplete() {
         QStringList listed;
