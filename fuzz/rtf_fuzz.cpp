@@ -13,18 +13,22 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
 // Text documents need the GUI application for their fonts; the offscreen platform needs no
-// display. It lives until the process ends.
+// display. It lives until the process exits, which ends it as a program's end would: Qt then
+// releases the font configuration it loaded, which the leak check at exit would report.
 void StartApplication() {
     static int argc = 1;
     static char name[] = "rtf_fuzz";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* application = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
+        auto* started = new QGuiApplication(argc, argv);
+        std::atexit([] { delete application; });
+        return started;
     }();
     (void)application;
 }

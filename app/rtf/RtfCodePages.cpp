@@ -7,11 +7,13 @@ struct CharsetCodePage {
     int codePage;
 };
 
-// Character sets of the RTF font table and the Windows code pages they stand for.
+// Character sets of the RTF font table and the code pages they stand for.
 constexpr CharsetCodePage CharsetCodePages[] = {
-    {2, 1252},   {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
-    {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256},
-    {186, 1257}, {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 437},
+    {0, 1252},   {2, SymbolCodePage}, {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008},
+    {81, 10002}, {83, 10005},         {84, 10004}, {85, 10006}, {86, 10081}, {87, 10021},
+    {88, 10029}, {89, 10007},         {128, 932},  {129, 949},  {130, 1361}, {134, 936},
+    {136, 950},  {161, 1253},         {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256},
+    {186, 1257}, {204, 1251},         {222, 874},  {238, 1250}, {254, 437},  {255, 437},
 };
 
 struct CodePageName {
@@ -19,11 +21,44 @@ struct CodePageName {
     const char* name;
 };
 
+// Code pages whose codec is not called windows-N. The Mac code pages of Japanese, Chinese and
+// Korean extend Shift_JIS, Big5, GB 2312 and EUC-KR by a few symbols, which Qt has no codec for.
 constexpr CodePageName CodePageNames[] = {
-    {437, "IBM437"},      {850, "IBM850"},      {866, "IBM866"},   {932, "Shift_JIS"},
-    {936, "GBK"},         {949, "windows-949"}, {950, "Big5"},     {1361, "johab"},
-    {10000, "macintosh"}, {20866, "KOI8-R"},    {21866, "KOI8-U"}, {65001, "UTF-8"},
+    {437, "IBM437"},
+    {850, "IBM850"},
+    {866, "IBM866"},
+    {932, "Shift_JIS"},
+    {936, "GBK"},
+    {949, "windows-949"},
+    {950, "Big5"},
+    {1361, "johab"},
+    {10000, "macintosh"},
+    {10001, "Shift_JIS"},
+    {10002, "Big5"},
+    {10003, "EUC-KR"},
+    {10006, "x-mac-greek"},
+    {10007, "x-mac-cyrillic"},
+    {10008, "GBK"},
+    {10029, "x-mac-ce"},
+    {10081, "x-mac-turkish"},
+    {20866, "KOI8-R"},
+    {21866, "KOI8-U"},
+    {65001, "UTF-8"},
 };
+
+bool IsMacCodePage(int codePage) {
+    return codePage >= 10000 && codePage < 10100;
+}
+
+QString DecodeSymbols(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        // Control bytes stay control characters, as in every other code page.
+        text[i] = QChar(byte < 0x20 ? byte : 0xF000 + byte);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -42,12 +77,15 @@ QByteArray CodecNameOfCodePage(int codePage) {
 }
 
 QString CodePageDecoder::Decode(int codePage, QByteArrayView bytes) {
+    if (codePage == SymbolCodePage)
+        return DecodeSymbols(bytes);
     if (codePage != FCodePage) {
         FCodePage = codePage;
         FDecoder = QStringDecoder(CodecNameOfCodePage(codePage).constData(),
                                   QStringDecoder::Flag::Stateless);
         if (!FDecoder.isValid())
-            FDecoder = QStringDecoder("windows-1252", QStringDecoder::Flag::Stateless);
+            FDecoder = QStringDecoder(IsMacCodePage(codePage) ? "macintosh" : "windows-1252",
+                                      QStringDecoder::Flag::Stateless);
         if (!FDecoder.isValid())
             FDecoder = QStringDecoder(QStringConverter::Latin1, QStringDecoder::Flag::Stateless);
     }

@@ -2,9 +2,12 @@
 
 #include "RtfTables.h"
 
+#include <QFontMetrics>
 #include <QTextBlockFormat>
 #include <QTextList>
 #include <QTextListFormat>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,22 @@ QTextListFormat::Style ListStyleOf(RtfListKind kind) {
     return QTextListFormat::ListDisc;
 }
 
+// The character format of a list item's block, from which Qt draws the item's marker one space
+// of that format before the text: the number, or a disc a third of the format's line spacing
+// wide. A hanging indent puts the marker at the first line's indent, `hanging` pixels before
+// the text, as word processors do; the space is stretched to fill what the marker leaves of
+// that. Only the width of the space changes, so the marker keeps the size and height of the
+// item's text.
+QTextCharFormat MarkerFormat(QTextCharFormat format, const QString& number, qreal hanging) {
+    const QFontMetrics metrics(format.font());
+    const qreal marker =
+        number.isEmpty() ? metrics.lineSpacing() / 3 : metrics.horizontalAdvance(number);
+    const qreal space = metrics.horizontalAdvance(u' ');
+    if (space > 0 && hanging > marker + space)
+        format.setFontStretch(std::min(qRound(100 * (hanging - marker) / space), 4000));
+    return format;
+}
+
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextCursor& cursor, const RtfTables& tables)
@@ -59,9 +78,7 @@ void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph,
                                       const RtfCharState& state) {
     StartParagraphIfPending();
     InsertRun();
-    ApplyParagraph(paragraph);
-    if (!FParagraphHasText) // an empty line keeps the height of its attributes
-        FCursor.setBlockCharFormat(FTables.FormatOf(state));
+    ApplyParagraph(paragraph, state);
     FBreakPending = true;
     FParagraphHasText = false;
 }
@@ -69,7 +86,7 @@ void RtfDocumentBuilder::EndParagraph(const RtfParagraphState& paragraph,
 void RtfDocumentBuilder::Finish(const RtfParagraphState& paragraph) {
     InsertRun();
     if (FParagraphHasText)
-        ApplyParagraph(paragraph);
+        ApplyParagraph(paragraph, FRunState);
 }
 
 void RtfDocumentBuilder::StartRun(const RtfCharState& state) {
@@ -107,39 +124,61 @@ void RtfDocumentBuilder::InsertRun() {
     FRunText.clear();
 }
 
-void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph) {
+void RtfDocumentBuilder::ApplyParagraph(const RtfParagraphState& paragraph,
+                                        const RtfCharState& state) {
     QTextBlockFormat format;
+    format.setLeftMargin(PixelsOfTwips(paragraph.leftIndent));
     format.setRightMargin(PixelsOfTwips(paragraph.rightIndent));
     format.setTopMargin(PixelsOfTwips(paragraph.spaceBefore));
     format.setBottomMargin(PixelsOfTwips(paragraph.spaceAfter));
     format.setAlignment(paragraph.alignment);
+    // An empty line keeps the height of its attributes.
+    const bool setsCharFormat = !FParagraphHasText || paragraph.list != RtfListKind::None;
+    QTextCharFormat charFormat = FTables.FormatOf(state);
+
     if (paragraph.list == RtfListKind::None) {
         // A hanging indent (\fi negative) is a negative first-line indent.
-        format.setLeftMargin(PixelsOfTwips(paragraph.leftIndent));
         format.setTextIndent(PixelsOfTwips(paragraph.firstIndent));
         // With a hanging indent, the first tab reaches the indent of the following lines.
         if (paragraph.firstIndent < 0)
             format.setTabPositions(
                 {QTextOption::Tab(PixelsOfTwips(-paragraph.firstIndent), QTextOption::LeftTab)});
-    }
-    FCursor.setBlockFormat(format);
-
-    if (paragraph.list == RtfListKind::None) {
+        FCursor.setBlockFormat(format);
+        if (setsCharFormat)
+            FCursor.setBlockCharFormat(charFormat);
         FList = nullptr;
         return;
     }
-    // The list's own indent places the bullet; consecutive items of one kind share a list. Qt
-    // touches every item of a list when one is added, so a long list is made of lists of at
-    // most MaxListItems items, which keeps reading linear.
-    if (FList && FListKind == paragraph.list && FListItems < MaxListItems) {
+
+    // A list item's lines all start at the left indent. A hanging indent that stays within the
+    // page places the marker; else the item moves right by Qt's list indent to make room for it.
+    const bool hanging =
+        paragraph.firstIndent < 0 && paragraph.leftIndent + paragraph.firstIndent >= 0;
+    if (!hanging)
+        format.setLeftMargin(format.leftMargin() + FCursor.document()->indentWidth());
+    FCursor.setBlockFormat(format);
+    AddToList(paragraph.list);
+    if (hanging) {
+        const QString number =
+            paragraph.list == RtfListKind::Bullet ? QString() : FList->itemText(FCursor.block());
+        charFormat = MarkerFormat(charFormat, number, PixelsOfTwips(-paragraph.firstIndent));
+    }
+    FCursor.setBlockCharFormat(charFormat);
+}
+
+void RtfDocumentBuilder::AddToList(RtfListKind kind) {
+    // Consecutive items of one kind share a list. Qt touches every item of a list when one is
+    // added, so a long list is made of lists of at most MaxListItems items, which keeps reading
+    // linear.
+    if (FList && FListKind == kind && FListItems < MaxListItems) {
         FList->add(FCursor.block());
         ++FListItems;
         return;
     }
     QTextListFormat listFormat;
-    listFormat.setStyle(ListStyleOf(paragraph.list));
-    listFormat.setIndent(1);
+    listFormat.setStyle(ListStyleOf(kind));
+    listFormat.setIndent(0); // the items' own margins place them
     FList = FCursor.createList(listFormat);
-    FListKind = paragraph.list;
+    FListKind = kind;
     FListItems = 1;
 }

@@ -29,7 +29,8 @@ private:
     void StartParagraphIfPending();
     void DecodeBytes();
     void InsertRun();
-    void ApplyParagraph(const RtfParagraphState& paragraph);
+    void ApplyParagraph(const RtfParagraphState& paragraph, const RtfCharState& state);
+    void AddToList(RtfListKind kind);
 
     QTextCursor& FCursor;
     const RtfTables& FTables;

@@ -9,7 +9,8 @@ enum class RtfKeyword {
     SkippedDestination,
     FontTable,
     ColorTable,
-    ListDefinition, // \pn
+    ListDefinition,      // \pn
+    NestTableProperties, // holds the row end of a nested table
     Bin,
     Unicode,
     UnicodeSkip,
@@ -21,6 +22,7 @@ enum class RtfKeyword {
     DefaultFont,
     Font,
     FontCharset,
+    FontCodePage,
     FontSize,
     Red,
     Green,

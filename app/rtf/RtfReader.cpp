@@ -84,6 +84,7 @@ private:
     // The font table entry being read.
     int FFontNumber = 0;
     int FFontCharset = -1;
+    int FFontCodePage = -1;
     QByteArray FFontName;
     CodePageDecoder FNameDecoder;
     // The colour table entry being read.
@@ -177,7 +178,7 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     }
     if (FIgnorableDestination) {
         FIgnorableDestination = false;
-        if (keyword != RtfKeyword::ListDefinition) {
+        if (keyword != RtfKeyword::ListDefinition && keyword != RtfKeyword::NestTableProperties) {
             Top().destination = Destination::Skip;
             return;
         }
@@ -199,6 +200,8 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     case RtfKeyword::ListDefinition:
         group.destination = Destination::ListDefinition;
         return;
+    case RtfKeyword::NestTableProperties:
+        return; // read as the text it sits in: some writers put the cells' text inside
     case RtfKeyword::Unicode:
         if (!token.hasParameter)
             return;
@@ -237,6 +240,8 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
             FFontNumber = token.parameter;
         else if (keyword == RtfKeyword::FontCharset)
             FFontCharset = token.parameter;
+        else if (keyword == RtfKeyword::FontCodePage)
+            FFontCodePage = token.parameter;
         return;
     case Destination::ColorTable:
         if (keyword == RtfKeyword::Red || keyword == RtfKeyword::Green ||
@@ -506,12 +511,20 @@ void RtfReader::Char(char16_t c) {
 void RtfReader::EndFontEntry() {
     RtfFont font;
     font.charset = FFontCharset;
+    font.codePage = FFontCodePage;
+    // The name of a font of another script is spelt in that script's code page; a Western
+    // (ANSI) font's name is spelt in the document's, and so is a symbol font's, whose text bytes
+    // are glyph numbers rather than letters.
+    const int codePage = FTables.CodePageOfFont(&font);
+    const bool spelledAsDocument =
+        codePage == SymbolCodePage || (font.codePage <= 0 && font.charset == 0);
     font.family =
-        FNameDecoder.Decode(CodePageOfCharset(FFontCharset, FTables.DocumentCodePage()), FFontName)
+        FNameDecoder.Decode(spelledAsDocument ? FTables.DocumentCodePage() : codePage, FFontName)
             .trimmed();
     FTables.AddFont(FFontNumber, font);
     FFontName.clear();
     FFontCharset = -1;
+    FFontCodePage = -1;
 }
 
 void RtfReader::EndColorEntry() {

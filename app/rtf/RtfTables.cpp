@@ -10,8 +10,15 @@ const RtfFont* RtfTables::FontOf(const RtfCharState& state) const {
 }
 
 int RtfTables::CodePageOf(const RtfCharState& state) const {
-    const RtfFont* font = FontOf(state);
-    return font && font->charset >= 0 ? CodePageOfCharset(font->charset, FCodePage) : FCodePage;
+    return CodePageOfFont(FontOf(state));
+}
+
+int RtfTables::CodePageOfFont(const RtfFont* font) const {
+    if (!font)
+        return FCodePage;
+    if (font->codePage > 0)
+        return font->codePage;
+    return CodePageOfCharset(font->charset, FCodePage);
 }
 
 QTextCharFormat RtfTables::FormatOf(const RtfCharState& state) const {

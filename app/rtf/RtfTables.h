@@ -10,7 +10,8 @@
 
 struct RtfFont {
     QString family;
-    int charset = -1; // -1 when the entry gives none
+    int charset = -1;  // -1 when the entry gives none
+    int codePage = -1; // \cpgN, which takes precedence over the character set; -1 when none
 };
 
 // The document-wide tables of an RTF document being read: fonts, colours and code pages, and
@@ -25,6 +26,8 @@ public:
 
     // The code page that \'hh bytes are decoded by under these attributes.
     int CodePageOf(const RtfCharState& state) const;
+    // The code page of a font, or the document's for none.
+    int CodePageOfFont(const RtfFont* font) const;
     QTextCharFormat FormatOf(const RtfCharState& state) const;
 
 private:

@@ -2,6 +2,7 @@
 #include "ApplicationWindows.h"
 #include "ExceptionHandler.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTimer>
 
@@ -35,6 +37,36 @@ const QString Description = QStringLiteral(
 QStringList& ReportedErrors() {
     static QStringList errors;
     return errors;
+}
+
+// Where the ink of a paragraph's first line starts, in pixels of the text box's viewport: its
+// bullet, the first blank column after it, and its text.
+struct FirstLineInk {
+    int bullet = -1, bulletEnd = -1, text = -1;
+};
+
+FirstLineInk InkOfFirstLine(QTextEdit& edit, const QTextBlock& block) {
+    const QRectF bounds = edit.document()->documentLayout()->blockBoundingRect(block);
+    edit.verticalScrollBar()->setValue(qFloor(bounds.top()));
+    const QImage image = edit.viewport()->grab().toImage();
+    const QTextLine line = block.layout()->lineAt(0);
+    const int top = qFloor(bounds.top() + line.y()) - edit.verticalScrollBar()->value();
+    const int bottom = qMin(top + qCeil(line.height()), image.height());
+    FirstLineInk ink;
+    if (top < 0)
+        return ink;
+    for (int x = 0; x < image.width() && ink.text < 0; ++x) {
+        bool inked = false;
+        for (int y = top; y < bottom && !inked; ++y)
+            inked = qGray(image.pixel(x, y)) < 128;
+        if (inked && ink.bullet < 0)
+            ink.bullet = x;
+        else if (!inked && ink.bullet >= 0 && ink.bulletEnd < 0)
+            ink.bulletEnd = x;
+        else if (inked && ink.bulletEnd >= 0)
+            ink.text = x;
+    }
+    return ink;
 }
 
 // Runs the window modally and acts on it once it is open; returns exec()'s result.
@@ -74,12 +106,18 @@ private slots:
         QVERIFY(first.begin() != first.end());
         QVERIFY((++first.begin()).fragment().charFormat().fontWeight() < QFont::Bold);
 
-        // The three ways form a bulleted list; the four terms are bullet characters hanging
-        // to the left of their text.
+        // The three ways form a bulleted list, its text at the list's own indent; the four
+        // terms are bullet characters hanging to the left of their text.
         const QTextList* ways = document.findBlockByNumber(1).textList();
         QVERIFY(ways);
         QCOMPARE(ways->count(), 3);
         QCOMPARE(ways->format().style(), QTextListFormat::ListDisc);
+        for (int number = 1; number <= 3; ++number) {
+            const QTextBlock way = document.findBlockByNumber(number);
+            QCOMPARE(way.textList(), ways);
+            QCOMPARE(way.blockFormat().leftMargin(), 48.0);
+            QCOMPARE(way.blockFormat().textIndent(), 0.0);
+        }
         for (int number = 5; number <= 8; ++number) {
             const QTextBlock term = document.findBlockByNumber(number);
             QVERIFY(!term.textList());
@@ -87,6 +125,28 @@ private slots:
             QVERIFY(term.blockFormat().textIndent() < 0);
             QVERIFY(term.blockFormat().leftMargin() > 0);
         }
+    }
+
+    // Both lists look as a word processor shows them: the bullet at the first-line indent,
+    // apart from the text, which starts at the left indent.
+    void BothListsShowAGap() {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTextEdit& edit = *box.AboutBoxRichEdit;
+        const QTextDocument& document = *edit.document();
+        const FirstLineInk way = InkOfFirstLine(edit, document.findBlockByNumber(1));
+        const FirstLineInk term = InkOfFirstLine(edit, document.findBlockByNumber(5));
+        const QString columns = QStringLiteral("list %1-%2 %3, terms %4-%5 %6")
+                                    .arg(way.bullet)
+                                    .arg(way.bulletEnd)
+                                    .arg(way.text)
+                                    .arg(term.bullet)
+                                    .arg(term.bulletEnd)
+                                    .arg(term.text);
+        QVERIFY2(way.text - way.bulletEnd >= 10, qPrintable(columns));
+        QVERIFY2(qAbs(way.bullet - term.bullet) <= 2, qPrintable(columns));
+        QVERIFY2(way.text == term.text, qPrintable(columns));
     }
 
     void TwoOpeningsShowTheSameText() {

@@ -114,6 +114,121 @@ private slots:
         QCOMPARE(result.text, expected);
     }
 
+    // Bytes are read in the code page of their font: its \cpgN, else its \fcharsetN, else the
+    // document's. The document is in code page 1251, so a character set read as the document's
+    // shows as Cyrillic.
+    void DecodesCodePages_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("expected");
+        const auto font = [](const char* settings, const char* text) {
+            return "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0" + QByteArray(settings) +
+                   " Font;}}\\f0 " + QByteArray(text) + "}";
+        };
+        QTest::newRow("0 ANSI is 1252")
+            << font("\\fcharset0", "caf\\'e9 na\\'efve") << "café naïve";
+        QTest::newRow("1 default is the document's") << font("\\fcharset1", "\\'e0") << "а";
+        QTest::newRow("2 symbol keeps glyph numbers")
+            << font("\\fcharset2", "a\\'b7") << QStringLiteral("\uF061\uF0B7");
+        QTest::newRow("77 Mac Roman") << font("\\fcharset77", "\\'8e") << "é";
+        QTest::newRow("78 Mac Japanese")
+            << font("\\fcharset78", "\\'82\\'a8\\'93\\'c7\\'82\\'dd") << "お読み";
+        QTest::newRow("85 Mac Greek") << font("\\fcharset85", "\\'e1") << "α";
+        QTest::newRow("86 Mac Turkish") << font("\\fcharset86", "\\'df") << "ş";
+        QTest::newRow("88 Mac Central European") << font("\\fcharset88", "\\'9a") << "ö";
+        QTest::newRow("89 Mac Cyrillic") << font("\\fcharset89", "\\'80") << "А";
+        QTest::newRow("128 Shift_JIS") << font("\\fcharset128", "\\'92\\'86") << "中";
+        QTest::newRow("129 Korean") << font("\\fcharset129", "\\'b0\\'a1") << "가";
+        QTest::newRow("134 GBK") << font("\\fcharset134", "\\'d6\\'d0") << "中";
+        QTest::newRow("136 Big5") << font("\\fcharset136", "\\'a4\\'a4") << "中";
+        QTest::newRow("161 Greek") << font("\\fcharset161", "\\'e1") << "α";
+        QTest::newRow("162 Turkish") << font("\\fcharset162", "\\'fd") << "ı";
+        QTest::newRow("163 Vietnamese") << font("\\fcharset163", "\\'e0") << "à";
+        QTest::newRow("177 Hebrew") << font("\\fcharset177", "\\'e0") << "א";
+        QTest::newRow("178 Arabic") << font("\\fcharset178", "\\'c7") << "ا";
+        QTest::newRow("186 Baltic") << font("\\fcharset186", "\\'e0") << "ą";
+        QTest::newRow("222 Thai") << font("\\fcharset222", "\\'a1") << "ก";
+        QTest::newRow("238 Central European") << font("\\fcharset238", "\\'9a") << "š";
+        QTest::newRow("255 OEM") << font("\\fcharset255", "\\'82") << "é";
+        QTest::newRow("unknown charset is the document's") << font("\\fcharset99", "\\'e0") << "а";
+        QTest::newRow("cpg overrides the charset")
+            << font("\\fcharset128\\cpg65001", "\\'e4\\'b8\\'ad\\'e5\\'9c\\'8b") << "中國";
+        QTest::newRow("cpg without charset") << font("\\cpg1253", "\\'e1") << "α";
+        QTest::newRow("ANSI font in a Japanese document")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset0 Times;}"
+                          "{\\f1\\fcharset128 Mincho;}}\\f0\\'93This\\'94 \\f1\\'82\\'a8}")
+            << "“This” お";
+        QTest::newRow("mac document") << QByteArray("{\\rtf1\\mac \\'8e\\'d2}") << "é“";
+        QTest::newRow("mac Japanese document")
+            << QByteArray("{\\rtf1\\mac\\ansicpg10001 \\'82\\'a8\\'93\\'c7\\'82\\'dd}") << "お読み";
+        QTest::newRow("Mac code page without a codec reads as Mac Roman")
+            << QByteArray("{\\rtf1\\mac\\ansicpg10005 abc\\'8e}") << "abcé";
+    }
+    void DecodesCodePages() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, expected);
+        const ReadResult result = Read(rtf);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(result.text, expected);
+    }
+
+    // A double-byte character whose bytes the writer split: two escapes, an escape and a
+    // character (which may itself be escaped, as \\ and \{), or an escape and a line break.
+    void DecodesSplitDoubleBytes_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("expected");
+        const auto document = [](const char* codePage, const char* text) {
+            return "{\\rtf1\\ansi\\ansicpg" + QByteArray(codePage) + " " + QByteArray(text) + "}";
+        };
+        QTest::newRow("932 two escapes") << document("932", "\\'82\\'a8") << "お";
+        QTest::newRow("932 escape and letter") << document("932", "\\'83A") << "ア";
+        QTest::newRow("932 escape and backslash") << document("932", "\\'83\\\\") << "ソ";
+        QTest::newRow("932 escape and brace") << document("932", "\\'83\\{") << "ボ";
+        QTest::newRow("932 escape and bracket") << document("932", "\\'81[x") << "ーx";
+        QTest::newRow("932 across a line break") << document("932", "\\'82\r\n\\'a8") << "お";
+        QTest::newRow("936 escape and at sign") << document("936", "\\'81@") << "丂";
+        QTest::newRow("949 escape and letter") << document("949", "\\'81A") << "갂";
+        QTest::newRow("950 escape and backslash") << document("950", "\\'a5\\\\") << "功";
+    }
+    void DecodesSplitDoubleBytes() {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, expected);
+        const ReadResult result = Read(rtf);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(result.text, expected);
+    }
+
+    // Font names are spelt in the code page of their font's script, but those of Western
+    // (ANSI) and symbol fonts in the document's.
+    void ReadsFontNames() {
+        QTextDocument document;
+        const ReadResult result =
+            Read("{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset2 Symbol;}"
+                 "{\\f1\\fcharset0 \\'82\\'6c\\'82\\'72 \\'96\\'be\\'92\\'a9 Western;}"
+                 "{\\f2\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}"
+                 "\\f0 a \\f1 b \\f2 c}",
+                 document);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("\uF061")), document),
+                 QStringLiteral("Symbol"));
+        QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("b")), document),
+                 QStringLiteral("ＭＳ 明朝 Western"));
+        QCOMPARE(FamilyOf(FormatAt(document, QStringLiteral("c")), document),
+                 QStringLiteral("Ариал"));
+    }
+
+    // A reader that reads nested tables skips the text that stands in for them; the cells'
+    // text is read even where a writer put it inside the nested row's properties.
+    void ReadsNestedTables() {
+        const ReadResult result =
+            Read("{\\rtf1\\ansi\\trowd\\cellx5000\\pard\\intbl\\itap2 A\\nestcell B\\nestcell"
+                 "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000\\nestrow}"
+                 "{\\nonesttables A B\\par}"
+                 "\\pard\\intbl\\itap2{\\*\\nesttableprops\\trowd\\cellx4000 C\\nestcell\\nestrow}"
+                 "\\pard\\intbl\\itap1 outer\\cell\\row\\pard after\\par}");
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(result.text, QStringLiteral("A\tB\t\nC\t\nouter\t\nafter"));
+    }
+
     void ReadsCharacterFormats() {
         QTextDocument document;
         const ReadResult result =
@@ -198,6 +313,45 @@ private slots:
         const QTextList* numbers = document.lastBlock().textList();
         QVERIFY(numbers);
         QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
+    }
+
+    // A list item's text starts at its left indent; with a hanging indent its marker stands at
+    // the first-line indent (its block's space is widened to put it there), else Qt's list
+    // indent (40 pixels) makes room for the marker.
+    void PlacesListItemsAtTheirIndents_data() {
+        QTest::addColumn<QByteArray>("indents");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<qreal>("left");
+        QTest::addColumn<bool>("markerMoved");
+        QTest::newRow("hanging bullet")
+            << QByteArray("\\fi-360\\li720") << QByteArray("\\pnlvlblt") << 48.0 << true;
+        QTest::newRow("hanging number")
+            << QByteArray("\\fi-360\\li720") << QByteArray("\\pnlvlbody\\pndec") << 48.0 << true;
+        QTest::newRow("no indents") << QByteArray() << QByteArray("\\pnlvlblt") << 40.0 << false;
+        QTest::newRow("left indent only")
+            << QByteArray("\\li720") << QByteArray("\\pnlvlblt") << 88.0 << false;
+        QTest::newRow("hanging into the margin")
+            << QByteArray("\\fi-360") << QByteArray("\\pnlvlblt") << 40.0 << false;
+        QTest::newRow("hanging less than the marker")
+            << QByteArray("\\fi-15\\li720") << QByteArray("\\pnlvlblt") << 48.0 << false;
+    }
+    void PlacesListItemsAtTheirIndents() {
+        QFETCH(QByteArray, indents);
+        QFETCH(QByteArray, list);
+        QFETCH(qreal, left);
+        QFETCH(bool, markerMoved);
+        QTextDocument document;
+        const ReadResult result =
+            Read("{\\rtf1" + indents + "{\\*\\pn" + list + "}one\\par two\\par}", document);
+        QVERIFY2(!result.failed, qPrintable(result.error));
+        QCOMPARE(result.text, QStringLiteral("one\ntwo"));
+        for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+            QVERIFY(block.textList());
+            QCOMPARE(block.blockFormat().leftMargin(), left);
+            QCOMPARE(block.blockFormat().textIndent(), 0.0);
+            QCOMPARE(block.textList()->format().indent(), 0);
+            QCOMPARE(block.charFormat().fontStretch() > 100, markerMoved);
+        }
     }
 
     // A long list is read into several lists of bullets (Qt's lists slow down with length); no
