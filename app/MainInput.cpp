@@ -51,9 +51,9 @@ long double TMainForm::ReadAngle(const QString& Description, QLineEdit* Edit, bo
 
 bool TMainForm::ReadSourceData() {
     // The edit boxes and check boxes of the numbers, in the order of SourceNumbers.
-    QLineEdit* const edits[] = {SideABEdit,  SideBCEdit,  SideACEdit,  AngleAlphaEdit,
+    QLineEdit* const edits[] = {SideABEdit,    SideBCEdit,     SideACEdit,  AngleAlphaEdit,
                                 AngleBetaEdit, AngleGammaEdit, PointAXEdit, PointAYEdit,
-                                PointBXEdit, PointBYEdit, PointCXEdit, PointCYEdit};
+                                PointBXEdit,   PointBYEdit,    PointCXEdit, PointCYEdit};
     QCheckBox* const boxes[] = {SideABCheckBox,     SideBCCheckBox,    SideACCheckBox,
                                 AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox,
                                 PointACheckBox,     PointACheckBox,    PointBCheckBox,

@@ -32,4 +32,3 @@ inline constexpr std::array<SourceNumber, 12> SourceNumbers{{
 
 // The warning for a number that cannot be read: its description and the text as typed.
 QString BadValueMessage(const QString& description, const QString& text);
-
