@@ -1,0 +1,239 @@
+#include "SolveCommand.h"
+
+#include "AppStrings.h"
+#include "CsvBatch.h"
+#include "LocaleNumbers.h"
+#include "ParameterArgs.h"
+#include "ReportModel.h"
+#include "ReportPage.h"
+#include "TriangleInput.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A file that cannot be read or written.
+class EFileError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+void Print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+const char* const Description =
+    R"(Решает плоский треугольник, как программа Kelvora, и печатает её отчёт.
+Параметры задаются как ИМЯ=ЗНАЧЕНИЕ:
+  AB=, BC=, AC=             стороны
+  Alpha=, Beta=, Gamma=     углы при A, B и C (в градусах, с --radians в радианах)
+  A=x;y, B=x;y, C=x;y       координаты вершин (где десятичный разделитель не запятая,
+                            можно и A=x,y); точку с запятой в оболочке берут в кавычки
+Числа пишутся с десятичным разделителем локали пользователя, как в окне программы.
+
+Методы решения (--method принимает номер или название):
+  0  по стороне и двум прилегающим углам
+  1  по двум сторонам и углу между ними
+  2  по трем сторонам
+  3  по координатам трёх точек
+Без --method решается первым применимым методом, как в окне без выбора.
+
+--csv ВХОД [ВЫХОД] решает по треугольнику на строку CSV (RFC 4180; "-" означает
+стандартный ввод или вывод). Заголовок называет столбцы из AB, BC, AC, Alpha, Beta,
+Gamma, AX, AY, BX, BY, CX, CY, Method; пустая ячейка означает, что число не задано.
+В CSV числа всегда пишутся с точкой, в любой локали. Выход: AB, BC, AC, Alpha, Beta,
+Gamma (углы в единицах входа), Perimeter, Area, InRadius, CircumRadius, Method, Error;
+строка с ошибкой не останавливает остальные.
+
+Коды выхода: 0 решено; 1 треугольник не решён (сообщение ядра; в CSV хотя бы одна
+строка с ошибкой); 2 неверное число, параметр или заголовок CSV; 3 ошибка файла.)";
+
+struct Options {
+    bool Radians = false;
+    bool List = false;
+    QString Method;
+    QString Rtf;
+    bool CsvMode = false;
+    QString Csv;
+    QStringList Positional;
+};
+
+[[noreturn]] void Usage(const QString& problem) {
+    throw EBadInput(
+        QStringLiteral("%1\nПодробнее: kelvora-solve --help").arg(problem).toStdString());
+}
+
+// Parses the command line; --help and --version print and end the process here.
+Options ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(Description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption method(QStringLiteral("method"),
+                                    QStringLiteral("Метод решения: номер 0-3 или название."),
+                                    QStringLiteral("метод"));
+    const QCommandLineOption radians(QStringLiteral("radians"),
+                                     QStringLiteral("Углы в радианах, а не в градусах."));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QStringLiteral("Напечатать применимые к заданным параметрам методы, по одному в строке."));
+    const QCommandLineOption rtf(QStringLiteral("rtf"),
+                                 QStringLiteral("Записать отчёт в файл RTF, как команда "
+                                                "«Сохранить», вместо печати."),
+                                 QStringLiteral("файл"));
+    const QCommandLineOption csv(QStringLiteral("csv"),
+                                 QStringLiteral("Решить треугольники из файла CSV (см. выше)."),
+                                 QStringLiteral("вход"));
+    parser.addOptions({method, radians, list, rtf, csv});
+    parser.addPositionalArgument(QStringLiteral("параметры"),
+                                 QStringLiteral("ИМЯ=ЗНАЧЕНИЕ ... или ВЫХОД при --csv."),
+                                 QStringLiteral("[ИМЯ=ЗНАЧЕНИЕ...]"));
+    if (!parser.parse(arguments))
+        Usage(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(ExitSolved);
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    Options options{parser.isSet(radians),       parser.isSet(list), parser.value(method),
+                    parser.value(rtf),           parser.isSet(csv),  parser.value(csv),
+                    parser.positionalArguments()};
+    if (parser.isSet(csv) && (options.List || parser.isSet(rtf) || parser.isSet(method)))
+        Usage(QStringLiteral("--csv не сочетается с --list, --rtf и --method (метод задаёт "
+                             "столбец Method)"));
+    if (parser.isSet(csv) && options.Positional.size() > 1)
+        Usage(QStringLiteral("После --csv ВХОД ожидается не больше одного имени: ВЫХОД"));
+    if (options.List && parser.isSet(rtf))
+        Usage(QStringLiteral("--list не сочетается с --rtf"));
+    if (!parser.isSet(csv) && options.Positional.isEmpty())
+        Usage(QStringLiteral("Не задано ни одного параметра треугольника"));
+    return options;
+}
+
+int ListMethods(const TriangleInput& input) {
+    TKelvora solver;
+    SetDefined(input, solver);
+    const TSolveMethods methods = solver.GetApplicableMethods();
+    if (methods == 0)
+        throw Exception(SNotEnoughData);
+    for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
+        if (Contains(methods, m))
+            Print(stdout, MethodName(m) + u'\n');
+    return ExitSolved;
+}
+
+int SolveOne(const Options& options) {
+    const QChar separator = DecimalSeparator();
+    const TriangleInput input = [&] {
+        TriangleInput parsed = ParseParameterArgs(options.Positional, separator);
+        parsed.Method = options.Method;
+        return parsed;
+    }();
+    if (options.List)
+        return ListMethods(input);
+
+    TKelvora solver;
+    ReadInput(input, options.Radians, separator, solver);
+    const TSolveMethod method = ChooseMethod(solver, input.Method);
+    solver.Solve(method);
+    if (options.Rtf.isEmpty()) {
+        // Each line goes out as it is made: a line that cannot be made stops the report after
+        // the lines before it, as on the window's page.
+        BuildReport(solver, method,
+                    [&](const ReportRow& row) { Print(stdout, row.Text(separator) + u'\n'); });
+        return ExitSolved;
+    }
+    QTextDocument document;
+    document.setDefaultFont(PageFont());
+    bool first = true;
+    BuildReport(solver, method, [&](const ReportRow& row) {
+        const QColor color(row.Color.Red, row.Color.Green, row.Color.Blue);
+        AppendLine(document, row.Text(separator), LineFormat(row.Bold, row.Size, color), first);
+        first = false;
+    });
+    try {
+        SaveRtfFile(document, options.Rtf);
+    } catch (const Exception& e) {
+        throw EFileError(e.Message());
+    }
+    return ExitSolved;
+}
+
+// Opens a file, or standard input or output for "-".
+std::unique_ptr<QFile> OpenInput(const QString& name) {
+    auto file = std::make_unique<QFile>(name);
+    const bool opened =
+        name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
+    if (!opened)
+        throw EFileError(QStringLiteral("Не удалось открыть файл %1: %2")
+                             .arg(name, file->errorString())
+                             .toStdString());
+    return file;
+}
+
+// The output takes its name only when written whole; a pipe or a device is written directly.
+std::unique_ptr<QFileDevice> OpenOutput(const QString& name) {
+    std::unique_ptr<QFileDevice> file;
+    bool opened = false;
+    const QFileInfo existing(name);
+    if (name == u"-") {
+        auto out = std::make_unique<QFile>();
+        opened = out->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        file = std::move(out);
+    } else if (existing.exists() && !existing.isFile()) {
+        file = std::make_unique<QFile>(name);
+        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    } else {
+        file = std::make_unique<QSaveFile>(name);
+        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    if (!opened)
+        throw EFileError(
+            QString::fromUtf8(SSaveFailed).arg(name, file->errorString()).toStdString());
+    return file;
+}
+
+int SolveCsv(const Options& options) {
+    const QString outName = options.Positional.value(0, QStringLiteral("-"));
+    std::unique_ptr<QFile> in = OpenInput(options.Csv);
+    std::unique_ptr<QFileDevice> out = OpenOutput(outName);
+    CsvReader reader(*in, options.Csv);
+    CsvWriter writer(*out, outName == u"-" ? QStringLiteral("стандартный вывод") : outName);
+    CsvBatchCounts counts;
+    try {
+        counts = RunCsvBatch(reader, writer, CsvBatchOptions{options.Radians, true});
+    } catch (const EBadInput&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EFileError(e.Message());
+    }
+    if (auto* saved = dynamic_cast<QSaveFile*>(out.get()); saved && !saved->commit())
+        throw EFileError(
+            QString::fromUtf8(SSaveFailed).arg(outName, saved->errorString()).toStdString());
+    return counts.Failed == 0 ? ExitSolved : ExitNotSolved;
+}
+
+} // namespace
+
+int RunSolveCommand(const QStringList& arguments) {
+    try {
+        const Options options = ParseCommandLine(arguments);
+        return options.CsvMode ? SolveCsv(options) : SolveOne(options);
+    } catch (const EBadInput& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+        return ExitBadInput;
+    } catch (const EFileError& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+        return ExitFileError;
+    } catch (const std::exception& e) {
+        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+        return ExitNotSolved;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs kelvora-solve as a user's shell would, with a locale of its own and no display at all.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+struct SolveRun {
+    QString out;
+    QString err;
+    int code = -1;
+};
+
+// `locale` goes into LC_ALL. Qt warnings are fatal, so a program that reaches for a display or
+// a platform plugin fails instead of printing a warning.
+inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "C.UTF-8",
+                         const QByteArray& input = {}) {
+    QProcessEnvironment env;
+    env.insert("PATH", qEnvironmentVariable("PATH"));
+    env.insert("LC_ALL", locale);
+    env.insert("QT_FATAL_WARNINGS", "1");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KELVORA_SOLVE), arguments);
+    if (!process.waitForStarted())
+        qFatal("kelvora-solve did not start");
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        qFatal("kelvora-solve did not finish");
+    return {QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
