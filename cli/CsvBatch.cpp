@@ -99,7 +99,7 @@ void WriteRow(CsvWriter& out, const RowResult& row) {
         else
             out.Empty();
     if (row.Method)
-        out.Text(MethodName(*row.Method).toStdString());
+        out.Text(SolveMethodNames.at(*row.Method));
     else
         out.Empty();
     out.Text(row.Error);

@@ -14,12 +14,17 @@ struct SolveRun {
     int code = -1;
 };
 
-// `locale` goes into LC_ALL. Qt warnings are fatal, so a program that reaches for a display or
-// a platform plugin fails instead of printing a warning.
+// `locale` goes into LC_ALL. The environment is the test's own (the sanitizers' settings among
+// it) without any display or locale of its own. Qt warnings are fatal, so a program that reaches
+// for a display or a platform plugin fails instead of printing a warning.
 inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "C.UTF-8",
                          const QByteArray& input = {}) {
-    QProcessEnvironment env;
-    env.insert("PATH", qEnvironmentVariable("PATH"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : env.keys())
+        if (name.startsWith("LC_") || name.startsWith("LANG"))
+            env.remove(name);
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
     env.insert("LC_ALL", locale);
     env.insert("QT_FATAL_WARNINGS", "1");
     QProcess process;
