@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -23,6 +25,8 @@ class EFileError : public Exception {
 public:
     using Exception::Exception;
 };
+
+const QString StandardOutput = QStringLiteral("стандартный вывод");
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -205,7 +209,7 @@ int SolveCsv(const Options& options) {
     std::unique_ptr<QFile> in = OpenInput(options.Csv);
     std::unique_ptr<QFileDevice> out = OpenOutput(outName);
     CsvReader reader(*in, options.Csv);
-    CsvWriter writer(*out, outName == u"-" ? QStringLiteral("стандартный вывод") : outName);
+    CsvWriter writer(*out, outName == u"-" ? StandardOutput : outName);
     CsvBatchCounts counts;
     try {
         counts = RunCsvBatch(reader, writer, CsvBatchOptions{options.Radians, true});
@@ -223,17 +227,28 @@ int SolveCsv(const Options& options) {
 } // namespace
 
 int RunSolveCommand(const QStringList& arguments) {
-    try {
-        const Options options = ParseCommandLine(arguments);
-        return options.CsvMode ? SolveCsv(options) : SolveOne(options);
-    } catch (const EBadInput& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
-        return ExitBadInput;
-    } catch (const EFileError& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+    const int code = [&] {
+        try {
+            const Options options = ParseCommandLine(arguments);
+            return options.CsvMode ? SolveCsv(options) : SolveOne(options);
+        } catch (const EBadInput& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+            return int(ExitBadInput);
+        } catch (const EFileError& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+            return int(ExitFileError);
+        } catch (const std::exception& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+            return int(ExitNotSolved);
+        }
+    }();
+    // A report that did not reach standard output (a full disk, a closed pipe) was not written.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                          : QStringLiteral("ошибка записи");
+        Print(stderr, QString::fromUtf8(SSaveFailed).arg(StandardOutput, reason) + u'\n');
         return ExitFileError;
-    } catch (const std::exception& e) {
-        Print(stderr, QString::fromUtf8(e.what()) + u'\n');
-        return ExitNotSolved;
     }
+    return code;
 }

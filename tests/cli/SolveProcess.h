@@ -17,8 +17,9 @@ struct SolveRun {
 // `locale` goes into LC_ALL. The environment is the test's own (the sanitizers' settings among
 // it) without any display or locale of its own. Qt warnings are fatal, so a program that reaches
 // for a display or a platform plugin fails instead of printing a warning.
+// With `outputFile` standard output goes to that file.
 inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "C.UTF-8",
-                         const QByteArray& input = {}) {
+                         const QByteArray& input = {}, const QString& outputFile = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name.startsWith("LC_") || name.startsWith("LANG"))
@@ -29,6 +30,8 @@ inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "
     env.insert("QT_FATAL_WARNINGS", "1");
     QProcess process;
     process.setProcessEnvironment(env);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral(KELVORA_SOLVE), arguments);
     if (!process.waitForStarted())
         qFatal("kelvora-solve did not start");

@@ -282,6 +282,22 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("r.rtf")));
     }
 
+    // Standard output that cannot take the report or the batch (a full disk).
+    void fullStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("report") << QStringList{"AB=3", "BC=4", "AC=5"};
+        QTest::newRow("list") << QStringList{"--list", "AB=3", "BC=4", "AC=5"};
+        QTest::newRow("batch") << QStringList{"--csv", "-"};
+    }
+    void fullStandardOutput() {
+        QFETCH(QStringList, arguments);
+        const SolveRun run = RunSolve(arguments, "C.UTF-8", "AB,BC,AC\n3,4,5\n", "/dev/full");
+        QCOMPARE(run.code, 3);
+        QVERIFY2(
+            run.err.startsWith(QStringLiteral("Не удалось сохранить файл стандартный вывод: ")),
+            qPrintable(run.err));
+    }
+
     // A batch: input CSV against output CSV and exit code.
     void csv_data() {
         QTest::addColumn<QStringList>("options");
