@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,7 +64,7 @@ struct Options {
     bool Radians = false;
     bool List = false;
     QString Method;
-    QString Rtf;
+    std::optional<QString> Rtf;
     bool CsvMode = false;
     QString Csv;
     QStringList Positional;
@@ -87,10 +88,12 @@ Options ParseCommandLine(const QStringList& arguments) {
                                      QStringLiteral("Углы в радианах, а не в градусах."));
     const QCommandLineOption list(
         QStringLiteral("list"),
-        QStringLiteral("Напечатать применимые к заданным параметрам методы, по одному в строке."));
+        QStringLiteral("Напечатать методы, применимые к заданным параметрам, по одному в строке "
+                       "(как список в окне, значения не читаются)."));
     const QCommandLineOption rtf(QStringLiteral("rtf"),
                                  QStringLiteral("Записать отчёт в файл RTF, как команда "
-                                                "«Сохранить», вместо печати."),
+                                                "«Сохранить», вместо печати; файл с тем же "
+                                                "именем заменяется."),
                                  QStringLiteral("файл"));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Решить треугольники из файла CSV (см. выше)."),
@@ -106,8 +109,12 @@ Options ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(version))
         parser.showVersion();
 
-    Options options{parser.isSet(radians),       parser.isSet(list), parser.value(method),
-                    parser.value(rtf),           parser.isSet(csv),  parser.value(csv),
+    Options options{parser.isSet(radians),
+                    parser.isSet(list),
+                    parser.value(method),
+                    parser.isSet(rtf) ? std::optional(parser.value(rtf)) : std::nullopt,
+                    parser.isSet(csv),
+                    parser.value(csv),
                     parser.positionalArguments()};
     if (parser.isSet(csv) && (options.List || parser.isSet(rtf) || parser.isSet(method)))
         Usage(QStringLiteral("--csv не сочетается с --list, --rtf и --method (метод задаёт "
@@ -147,7 +154,7 @@ int SolveOne(const Options& options) {
     ReadInput(input, options.Radians, separator, solver);
     const TSolveMethod method = ChooseMethod(solver, input.Method);
     solver.Solve(method);
-    if (options.Rtf.isEmpty()) {
+    if (!options.Rtf) {
         // Each line goes out as it is made: a line that cannot be made stops the report after
         // the lines before it, as on the window's page.
         BuildReport(solver, method,
@@ -163,7 +170,7 @@ int SolveOne(const Options& options) {
         first = false;
     });
     try {
-        SaveRtfFile(document, options.Rtf);
+        SaveRtfFile(document, *options.Rtf);
     } catch (const Exception& e) {
         throw EFileError(e.Message());
     }
