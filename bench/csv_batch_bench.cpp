@@ -1,21 +1,28 @@
-// kelvora-solve --csv against a run that reads and writes the same CSV without solving it.
+// kelvora-solve --csv against runs that read and write CSV with the same reader, number reader
+// and writer without solving.
 //
 // Generates batches of 100,000 and 1,000,000 triangles (every method, about one row in twenty
-// failing), then runs, alternately and each as a process of its own so that its peak memory is
-// its own: the program itself, and this program in --copy mode, which reads every record with
-// the program's reader and number reader and writes the output records with its writer but
-// does not solve. Prints rows per second, the ratio of the two, and the peak resident memory
-// at both sizes. Output goes to /dev/null, so the figures are the program's work, not the disk.
+// failing) and has the program solve each once into a file. Then runs, alternately and each as a
+// process of its own so that its peak memory is its own:
+// - solve: the program on the batch;
+// - copy: this program in --copy mode, the batch with the solve step left out: every record is
+//   read and its numbers parsed, and an output record of the same columns is written, holding
+//   the numbers as read (the unknown ones and the measures 0);
+// - echo: this program in --echo mode on the solved file: every cell that is a number is parsed
+//   and written again, so the same output text goes through the reader and the writer.
+// Prints rows per CPU second, the ratios of the baselines to the program, and the peak resident
+// memory at both sizes. Output goes to /dev/null: the figures are the work, not the disk.
 #include "CsvBatch.h"
+#include "LocaleNumbers.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -36,6 +43,30 @@ int Copy(const QString& inName, const QString& outName) {
     CsvReader reader(in, inName);
     CsvWriter writer(out, outName);
     RunCsvBatch(reader, writer, CsvBatchOptions{false, false});
+    return 0;
+}
+
+// The solved CSV read and written again: numbers through the number reader and the writer.
+int Echo(const QString& inName, const QString& outName) {
+    QFile in(inName);
+    QFile out(outName);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 3;
+    CsvReader reader(in, inName);
+    CsvWriter writer(out, outName);
+    std::vector<std::string> fields;
+    while (reader.Next(fields)) {
+        for (const std::string& field : fields) {
+            const std::optional<long double> number =
+                field.empty() ? std::nullopt : ParseNumber(QString::fromUtf8(field), u'.');
+            if (number)
+                writer.Number(*number);
+            else
+                writer.Text(field);
+        }
+        writer.EndRecord();
+    }
+    writer.Flush();
     return 0;
 }
 
@@ -89,7 +120,6 @@ void Generate(const std::string& path, long rows) {
 
 struct Run {
     double cpuSeconds; // user + system: steadier than wall time on a shared machine
-    double wallSeconds;
     long peakKiB;
 };
 
@@ -102,7 +132,6 @@ Run Spawn(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         std::perror(argv[0]);
@@ -111,14 +140,12 @@ Run Spawn(const std::vector<std::string>& arguments) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
     // Exit 1 is expected: the batch holds failing rows.
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) {
         std::fprintf(stderr, "%s failed\n", argv[0]);
         std::exit(1);
     }
-    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime),
-            std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    return {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss};
 }
 
 double Median(std::vector<double> values) {
@@ -129,36 +156,42 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc == 4 && std::string(argv[1]) == "--copy") {
+    if (argc == 4 && (std::string(argv[1]) == "--copy" || std::string(argv[1]) == "--echo")) {
         QCoreApplication application(argc, argv);
-        return Copy(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        const QString in = QString::fromLocal8Bit(argv[2]);
+        const QString out = QString::fromLocal8Bit(argv[3]);
+        return std::string(argv[1]) == "--copy" ? Copy(in, out) : Echo(in, out);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     QTemporaryDir dir;
-    std::printf("rows per CPU second (user + system), median of %d runs; ratio = copy / solve\n",
+    std::printf("rows per CPU second (user + system), median of %d runs; ratio = baseline / "
+                "solve\n",
                 runs);
-    std::printf("%9s %14s %14s %6s %11s %13s %13s\n", "rows", "solve rows/s", "copy rows/s",
-                "ratio", "wall ratio", "solve peak", "copy peak");
+    std::printf("%9s %12s %12s %12s %6s %6s %11s %11s\n", "rows", "solve", "copy", "echo", "copy",
+                "echo", "solve peak", "copy peak");
     std::vector<long> peaks;
     for (const long rows : {100'000L, 1'000'000L}) {
         const std::string input = dir.filePath("batch.csv").toStdString();
+        const std::string solved = dir.filePath("solved.csv").toStdString();
         Generate(input, rows);
-        std::vector<double> solve, copy, solveWall, copyWall;
+        Spawn({KELVORA_SOLVE, "--csv", input, solved});
+        std::vector<double> solve, copy, echo;
         long solvePeak = 0, copyPeak = 0;
         for (int i = 0; i < runs; ++i) {
             const Run s = Spawn({KELVORA_SOLVE, "--csv", input, "/dev/null"});
             const Run c = Spawn({argv[0], "--copy", input, "/dev/null"});
+            const Run e = Spawn({argv[0], "--echo", solved, "/dev/null"});
             solve.push_back(s.cpuSeconds);
             copy.push_back(c.cpuSeconds);
-            solveWall.push_back(s.wallSeconds);
-            copyWall.push_back(c.wallSeconds);
+            echo.push_back(e.cpuSeconds);
             solvePeak = std::max(solvePeak, s.peakKiB);
             copyPeak = std::max(copyPeak, c.peakKiB);
         }
         const double solveRate = double(rows) / Median(solve);
         const double copyRate = double(rows) / Median(copy);
-        std::printf("%9ld %14.0f %14.0f %6.2f %11.2f %9.1f MiB %9.1f MiB\n", rows, solveRate,
-                    copyRate, copyRate / solveRate, Median(solveWall) / Median(copyWall),
+        const double echoRate = double(rows) / Median(echo);
+        std::printf("%9ld %12.0f %12.0f %12.0f %6.2f %6.2f %7.1f MiB %7.1f MiB\n", rows, solveRate,
+                    copyRate, echoRate, copyRate / solveRate, echoRate / solveRate,
                     solvePeak / 1024.0, copyPeak / 1024.0);
         peaks.push_back(solvePeak);
     }
