@@ -1,6 +1,7 @@
 #include "CsvBatch.h"
 
 #include "Angles.h"
+#include "CommandStrings.h"
 #include "TriangleInput.h"
 
 #include <QStringList>
@@ -27,14 +28,9 @@ std::vector<int> ReadHeader(std::vector<std::string> header) {
         if (name == u"Method")
             column = MethodColumn;
         if (column < 0)
-            throw EBadInput(QStringLiteral("Неизвестный столбец \"%1\" в заголовке CSV; "
-                                           "известны AB, BC, AC, Alpha, Beta, Gamma, AX, AY, "
-                                           "BX, BY, CX, CY, Method")
-                                .arg(name)
-                                .toStdString());
+            throw EBadInput(QString::fromUtf8(SUnknownColumn).arg(name).toStdString());
         if (seen[size_t(column)])
-            throw EBadInput(
-                QStringLiteral("Столбец \"%1\" в заголовке CSV дважды").arg(name).toStdString());
+            throw EBadInput(QString::fromUtf8(SColumnTwice).arg(name).toStdString());
         seen[size_t(column)] = true;
         columns.push_back(column);
     }
@@ -121,12 +117,10 @@ CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions&
             continue; // a blank line
         RowResult row;
         if (in.Unterminated())
-            row.Error = "Кавычки не закрыты до конца файла";
+            row.Error = SUnterminatedQuotes;
         else if (fields.size() != columns.size())
-            row.Error = QStringLiteral("Полей в строке %1, а в заголовке %2")
-                            .arg(fields.size())
-                            .arg(columns.size())
-                            .toStdString();
+            row.Error =
+                QString::fromUtf8(SFieldCount).arg(fields.size()).arg(columns.size()).toStdString();
         else
             row = SolveRow(InputOf(fields, columns), options, solver);
         WriteRow(out, row);

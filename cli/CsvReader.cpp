@@ -1,5 +1,6 @@
 #include "CsvReader.h"
 
+#include "CommandStrings.h"
 #include "Exceptions.h"
 
 CsvReader::CsvReader(QIODevice& in, QString name)
@@ -11,9 +12,8 @@ int CsvReader::Peek() {
         FEnd = FIn.read(FBuffer.data(), qint64(FBuffer.size()));
         if (FEnd < 0) {
             FEnd = 0;
-            throw Exception(QStringLiteral("Не удалось прочитать файл %1: %2")
-                                .arg(FName, FIn.errorString())
-                                .toStdString());
+            throw Exception(
+                QString::fromUtf8(SReadFailed).arg(FName, FIn.errorString()).toStdString());
         }
         if (FEnd == 0)
             return -1;

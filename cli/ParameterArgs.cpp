@@ -1,13 +1,13 @@
 #include "ParameterArgs.h"
 
+#include "CommandStrings.h"
+
 TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) {
     TriangleInput input;
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf(u'=');
         if (equals < 0)
-            throw EBadInput(QStringLiteral("Параметр без значения: \"%1\" (нужно ИМЯ=ЗНАЧЕНИЕ)")
-                                .arg(argument)
-                                .toStdString());
+            throw EBadInput(QString::fromUtf8(SNoValue).arg(argument).toStdString());
         const QString name = argument.left(equals);
         const QString value = argument.mid(equals + 1);
         int parameter = -1;
@@ -15,12 +15,9 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
             if (name == QLatin1String(ParameterNames[i]))
                 parameter = i;
         if (parameter < 0)
-            throw EBadInput(QStringLiteral("Неизвестный параметр \"%1\"; известны AB, BC, AC, "
-                                           "Alpha, Beta, Gamma, A, B, C")
-                                .arg(name)
-                                .toStdString());
+            throw EBadInput(QString::fromUtf8(SUnknownParameter).arg(name).toStdString());
         if (input.Given[parameter])
-            throw EBadInput(QStringLiteral("Параметр %1 задан дважды").arg(name).toStdString());
+            throw EBadInput(QString::fromUtf8(SParameterTwice).arg(name).toStdString());
         input.Given[parameter] = true;
         if (parameter < 6) {
             input.Texts[parameter] = value;

@@ -1,6 +1,7 @@
 #include "SolveCommand.h"
 
 #include "AppStrings.h"
+#include "CommandStrings.h"
 #include "CsvBatch.h"
 #include "LocaleNumbers.h"
 #include "ParameterArgs.h"
@@ -27,7 +28,7 @@ public:
     using Exception::Exception;
 };
 
-const QString StandardOutput = QStringLiteral("стандартный вывод");
+const QString StandardOutput = QString::fromUtf8(SStandardOutput);
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -71,8 +72,7 @@ struct Options {
 };
 
 [[noreturn]] void Usage(const QString& problem) {
-    throw EBadInput(
-        QStringLiteral("%1\nПодробнее: kelvora-solve --help").arg(problem).toStdString());
+    throw EBadInput(QString::fromUtf8(SMoreHelp).arg(problem).toStdString());
 }
 
 // Parses the command line; --help and --version print and end the process here.
@@ -117,14 +117,13 @@ Options ParseCommandLine(const QStringList& arguments) {
                     parser.value(csv),
                     parser.positionalArguments()};
     if (parser.isSet(csv) && (options.List || parser.isSet(rtf) || parser.isSet(method)))
-        Usage(QStringLiteral("--csv не сочетается с --list, --rtf и --method (метод задаёт "
-                             "столбец Method)"));
+        Usage(QString::fromUtf8(SCsvAlone));
     if (parser.isSet(csv) && options.Positional.size() > 1)
-        Usage(QStringLiteral("После --csv ВХОД ожидается не больше одного имени: ВЫХОД"));
+        Usage(QString::fromUtf8(SCsvOneOutput));
     if (options.List && parser.isSet(rtf))
-        Usage(QStringLiteral("--list не сочетается с --rtf"));
+        Usage(QString::fromUtf8(SListNoRtf));
     if (!parser.isSet(csv) && options.Positional.isEmpty())
-        Usage(QStringLiteral("Не задано ни одного параметра треугольника"));
+        Usage(QString::fromUtf8(SNoParameters));
     return options;
 }
 
@@ -183,9 +182,8 @@ std::unique_ptr<QFile> OpenInput(const QString& name) {
     const bool opened =
         name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
     if (!opened)
-        throw EFileError(QStringLiteral("Не удалось открыть файл %1: %2")
-                             .arg(name, file->errorString())
-                             .toStdString());
+        throw EFileError(
+            QString::fromUtf8(SOpenFailed).arg(name, file->errorString()).toStdString());
     return file;
 }
 
@@ -253,7 +251,7 @@ int RunSolveCommand(const QStringList& arguments) {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                                          : QStringLiteral("ошибка записи");
+                                          : QString::fromUtf8(SWriteError);
         Print(stderr, QString::fromUtf8(SSaveFailed).arg(StandardOutput, reason) + u'\n');
         return ExitFileError;
     }

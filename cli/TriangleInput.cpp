@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "AppStrings.h"
+#include "CommandStrings.h"
 #include "LocaleNumbers.h"
 #include "SourceNumbers.h"
 
@@ -51,8 +52,7 @@ TSolveMethod ChooseMethod(const TKelvora& solver, const QString& method) {
         for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
             if (method == QString::number(m) || method == MethodName(m))
                 return m;
-        throw EBadInput(
-            QStringLiteral("Неизвестный метод решения: \"%1\"").arg(method).toStdString());
+        throw EBadInput(QString::fromUtf8(SUnknownMethod).arg(method).toStdString());
     }
     const TSolveMethods applicable = solver.GetApplicableMethods();
     for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
