@@ -1,8 +1,9 @@
 #include "SolveCommand.h"
 
 #include "AppStrings.h"
+#include "BatchFiles.h"
+#include "CommandErrors.h"
 #include "CommandStrings.h"
-#include "CsvBatch.h"
 #include "LocaleNumbers.h"
 #include "ParameterArgs.h"
 #include "ReportModel.h"
@@ -10,25 +11,13 @@
 #include "TriangleInput.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
-
-// A file that cannot be read or written.
-class EFileError : public Exception {
-public:
-    using Exception::Exception;
-};
-
-const QString StandardOutput = QString::fromUtf8(SStandardOutput);
 
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -176,56 +165,9 @@ int SolveOne(const Options& options) {
     return ExitSolved;
 }
 
-// Opens a file, or standard input or output for "-".
-std::unique_ptr<QFile> OpenInput(const QString& name) {
-    auto file = std::make_unique<QFile>(name);
-    const bool opened =
-        name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
-    if (!opened)
-        throw EFileError(
-            QString::fromUtf8(SOpenFailed).arg(name, file->errorString()).toStdString());
-    return file;
-}
-
-// The output takes its name only when written whole; a pipe or a device is written directly.
-std::unique_ptr<QFileDevice> OpenOutput(const QString& name) {
-    std::unique_ptr<QFileDevice> file;
-    bool opened = false;
-    const QFileInfo existing(name);
-    if (name == u"-") {
-        auto out = std::make_unique<QFile>();
-        opened = out->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
-        file = std::move(out);
-    } else if (existing.exists() && !existing.isFile()) {
-        file = std::make_unique<QFile>(name);
-        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    } else {
-        file = std::make_unique<QSaveFile>(name);
-        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    if (!opened)
-        throw EFileError(
-            QString::fromUtf8(SSaveFailed).arg(name, file->errorString()).toStdString());
-    return file;
-}
-
 int SolveCsv(const Options& options) {
-    const QString outName = options.Positional.value(0, QStringLiteral("-"));
-    std::unique_ptr<QFile> in = OpenInput(options.Csv);
-    std::unique_ptr<QFileDevice> out = OpenOutput(outName);
-    CsvReader reader(*in, options.Csv);
-    CsvWriter writer(*out, outName == u"-" ? StandardOutput : outName);
-    CsvBatchCounts counts;
-    try {
-        counts = RunCsvBatch(reader, writer, CsvBatchOptions{options.Radians, true});
-    } catch (const EBadInput&) {
-        throw;
-    } catch (const Exception& e) {
-        throw EFileError(e.Message());
-    }
-    if (auto* saved = dynamic_cast<QSaveFile*>(out.get()); saved && !saved->commit())
-        throw EFileError(
-            QString::fromUtf8(SSaveFailed).arg(outName, saved->errorString()).toStdString());
+    const CsvBatchCounts counts = SolveCsvFiles(
+        options.Csv, options.Positional.value(0, QStringLiteral("-")), options.Radians);
     return counts.Failed == 0 ? ExitSolved : ExitNotSolved;
 }
 
@@ -252,7 +194,9 @@ int RunSolveCommand(const QStringList& arguments) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
                                           : QString::fromUtf8(SWriteError);
-        Print(stderr, QString::fromUtf8(SSaveFailed).arg(StandardOutput, reason) + u'\n');
+        Print(stderr,
+              QString::fromUtf8(SSaveFailed).arg(QString::fromUtf8(SStandardOutput), reason) +
+                  u'\n');
         return ExitFileError;
     }
     return code;

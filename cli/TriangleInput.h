@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exceptions.h"
+#include "CommandErrors.h"
 #include "KelvoraEngine.h"
 
 #include <QChar>
@@ -25,12 +25,6 @@ extern const std::array<const char*, 12> NumberNames;
 
 // The parameter (index into TriangleInput::Given) that number `number` belongs to.
 int ParameterOf(int number);
-
-// Input the program refuses: a number that cannot be read, an unknown parameter or method.
-class EBadInput : public Exception {
-public:
-    using Exception::Exception;
-};
 
 // Clears the solver and marks the given parameters as defined, as a click on a check box does.
 void SetDefined(const TriangleInput& input, TKelvora& solver);
