@@ -4,7 +4,6 @@
 #include "CommandStrings.h"
 #include "TriangleInput.h"
 
-#include <QStringList>
 #include <array>
 #include <optional>
 
