@@ -1,11 +1,11 @@
 // Reading the typed numbers into the solver.
 #include "MainUnit.h"
 
-#include "AppStrings.h"
-#include "CheckedMath.h"
+#include "Angles.h"
 #include "Exceptions.h"
 #include "LocaleNumbers.h"
 #include "MessageBox.h"
+#include "SourceNumbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +36,7 @@ long double TMainForm::ReadValue(const QString& Description, QLineEdit* Edit, bo
     if (value)
         return *value;
     SetFontColor(Edit, QColor(255, 0, 0));
-    const QString message = QString::fromUtf8(SBadValue).arg(Description, Edit->text());
+    const QString message = BadValueMessage(Description, Edit->text());
     ShowMessageBox(MessageBoxKind::Warning, message, MessageBoxButtons::Ok);
     throw ENumberConversion(message.toStdString());
 }
@@ -44,39 +44,27 @@ long double TMainForm::ReadValue(const QString& Description, QLineEdit* Edit, bo
 long double TMainForm::ReadAngle(const QString& Description, QLineEdit* Edit, bool Given,
                                  long double Default) {
     const long double value = ReadValue(Description, Edit, Given, Default);
-    static constexpr long double DegreesToRadians = Pi / 180.0L;
     if (AnglesMeasureComboBox->currentText() == AnglesMeasureComboBox->itemText(0))
-        return (CheckedReal(value) * DegreesToRadians).Value();
+        return DegreesToRadians(value);
     return value;
 }
 
 bool TMainForm::ReadSourceData() {
-    using Reader = long double (TMainForm::*)(const QString&, QLineEdit*, bool, long double);
-    struct Row {
-        const char* description;
-        QLineEdit* edit;
-        QCheckBox* given;
-        long double TKelvora::*value;
-        Reader read;
-    };
-    const Row rows[] = {
-        {"стороны AB", SideABEdit, SideABCheckBox, &TKelvora::AB, &TMainForm::ReadValue},
-        {"стороны BC", SideBCEdit, SideBCCheckBox, &TKelvora::BC, &TMainForm::ReadValue},
-        {"стороны AC", SideACEdit, SideACCheckBox, &TKelvora::AC, &TMainForm::ReadValue},
-        {"угла Альфа", AngleAlphaEdit, AngleAlphaCheckBox, &TKelvora::Alpha, &TMainForm::ReadAngle},
-        {"угла Бета", AngleBetaEdit, AngleBetaCheckBox, &TKelvora::Beta, &TMainForm::ReadAngle},
-        {"угла Гамма", AngleGammaEdit, AngleGammaCheckBox, &TKelvora::Gamma, &TMainForm::ReadAngle},
-        {"координата X точки A", PointAXEdit, PointACheckBox, &TKelvora::AX, &TMainForm::ReadValue},
-        {"координата Y точки A", PointAYEdit, PointACheckBox, &TKelvora::AY, &TMainForm::ReadValue},
-        {"координата X точки B", PointBXEdit, PointBCheckBox, &TKelvora::BX, &TMainForm::ReadValue},
-        {"координата Y точки B", PointBYEdit, PointBCheckBox, &TKelvora::BY, &TMainForm::ReadValue},
-        {"координата X точки C", PointCXEdit, PointCCheckBox, &TKelvora::CX, &TMainForm::ReadValue},
-        {"координата Y точки C", PointCYEdit, PointCCheckBox, &TKelvora::CY, &TMainForm::ReadValue},
-    };
+    // The edit boxes and check boxes of the numbers, in the order of SourceNumbers.
+    QLineEdit* const edits[] = {SideABEdit,    SideBCEdit,     SideACEdit,  AngleAlphaEdit,
+                                AngleBetaEdit, AngleGammaEdit, PointAXEdit, PointAYEdit,
+                                PointBXEdit,   PointBYEdit,    PointCXEdit, PointCYEdit};
+    QCheckBox* const boxes[] = {SideABCheckBox,     SideBCCheckBox,    SideACCheckBox,
+                                AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox,
+                                PointACheckBox,     PointACheckBox,    PointBCheckBox,
+                                PointBCheckBox,     PointCCheckBox,    PointCCheckBox};
     try {
-        for (const Row& row : rows)
-            (*FSolver).*row.value = (this->*row.read)(QString::fromUtf8(row.description), row.edit,
-                                                      row.given->isChecked(), 0);
+        for (size_t i = 0; i < SourceNumbers.size(); ++i) {
+            const SourceNumber& number = SourceNumbers[i];
+            const auto read = number.Angle ? &TMainForm::ReadAngle : &TMainForm::ReadValue;
+            (*FSolver).*number.Value = (this->*read)(QString::fromUtf8(number.Description),
+                                                     edits[i], boxes[i]->isChecked(), 0);
+        }
     } catch (...) {
         return false;
     }

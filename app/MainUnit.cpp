@@ -5,6 +5,7 @@
 #include "ApplicationWindows.h"
 #include "ExceptionHandler.h"
 #include "MessageBox.h"
+#include "ReportPage.h"
 #include "RichEdit.h"
 
 #include <QAction>
@@ -20,10 +21,7 @@
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Решение треугольников"));
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PageFont());
 
     CreateActions();
     CreateMenu();

@@ -1,18 +1,11 @@
 #include "ReportModel.h"
 
-#include "CheckedMath.h"
+#include "Angles.h"
 
 namespace {
 
-constexpr long double RadiansToDegrees = 180.0L / Pi;
-
 // The method that recomputes every side and angle from the three points.
 constexpr TSolveMethod ByCoordinates = 3;
-
-// Degrees with the engine's checked arithmetic: an overflow is an error, not a number.
-long double Degrees(long double radians) {
-    return (CheckedReal(radians) * RadiansToDegrees).Value();
-}
 
 } // namespace
 
@@ -53,7 +46,7 @@ void BuildReport(const TKelvora& s, TSolveMethod method,
                 line(m.Format, {m.Value});
         for (const Measure& m : angles)
             if (m.Given == givenBlock)
-                line(m.Format, {Degrees(m.Value)});
+                line(m.Format, {RadiansToDegrees(m.Value)});
     };
 
     heading("Дано:");

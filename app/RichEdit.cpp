@@ -1,16 +1,6 @@
 #include "RichEdit.h"
 
-#include "AppStrings.h"
-#include "Exceptions.h"
-#include "rtf/RtfWriter.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <cerrno>
-#include <cstring>
+#include "ReportPage.h"
 
 RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
@@ -19,20 +9,11 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
 }
 
 void RichEdit::SetAttributes(bool bold, int pointSize, const QColor& color) {
-    FNext.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    FNext.setFontPointSize(pointSize);
-    FNext.setForeground(color);
+    FNext = LineFormat(bold, pointSize, color);
 }
 
 void RichEdit::AppendLine(const QString& line) {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    // The empty page has one empty paragraph, which takes the first line.
-    if (FEmpty)
-        cursor.setBlockCharFormat(FNext);
-    else
-        cursor.insertBlock(QTextBlockFormat(), FNext);
-    cursor.insertText(line, FNext);
+    ::AppendLine(*document(), line, FNext, FEmpty);
     FEmpty = false;
 }
 
@@ -42,27 +23,5 @@ void RichEdit::Clear() {
 }
 
 void RichEdit::SaveRtf(const QString& fileName) const {
-    const QByteArray rtf = WriteRtf(*document());
-    QSaveFile file(fileName);
-    auto fail = [&](const QString& reason) {
-        throw Exception(QString::fromUtf8(SSaveFailed).arg(fileName, reason).toStdString());
-    };
-    // The new content takes the name by a rename, which would put a regular file in place of
-    // a pipe, a device or a folder of that name: refuse those instead.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile())
-        fail(QString::fromUtf8(SNotRegularFile));
-    // Unbuffered, so that a short write (a full disk) shows in the count written here; through
-    // Qt's buffer it would be lost and commit() would keep a cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(file.errorString());
-    errno = 0;
-    if (file.write(rtf) != rtf.size()) {
-        const int error = errno;
-        fail(file.error() != QFileDevice::NoError || error == 0
-                 ? file.errorString()
-                 : QString::fromLocal8Bit(std::strerror(error)));
-    }
-    if (!file.commit())
-        fail(file.errorString());
+    SaveRtfFile(*document(), fileName);
 }

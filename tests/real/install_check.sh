@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs a build into a fresh temporary prefix and checks what a desktop needs of it: both
-# programs, a valid launcher entry for each, and the icons those entries name, as scalable SVG
+# programs and the command-line solver, a valid launcher entry for each program, and the icons those entries name, as scalable SVG
 # in the hicolor theme.
 # Usage: install_check.sh BUILD_DIR
 set -euo pipefail
@@ -21,9 +21,14 @@ cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 || {
 }
 rm -f "$prefix.log"
 
-for program in Kelvora Bounzel; do
+for program in Kelvora kelvora-solve Bounzel; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
+# The installed command-line solver runs on its own, without a display.
+solved=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+    "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) || fail "the installed kelvora-solve fails"
+grep -q $'^\tПлощадь треугольника = 6.00$' <<<"$solved" ||
+    fail "the installed kelvora-solve prints no area:"$'\n'"$solved"
 
 # in_russian KEY FILE: the entry has KEY[ru] with Cyrillic letters in its value.
 in_russian() {

@@ -1,0 +1,67 @@
+#include "BatchFiles.h"
+
+#include "AppStrings.h"
+#include "CommandErrors.h"
+#include "CommandStrings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Opens a file, or standard input or output for "-".
+std::unique_ptr<QFile> OpenInput(const QString& name) {
+    auto file = std::make_unique<QFile>(name);
+    const bool opened =
+        name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
+    if (!opened)
+        throw EFileError(
+            QString::fromUtf8(SOpenFailed).arg(name, file->errorString()).toStdString());
+    return file;
+}
+
+// The output takes its name only when written whole; a pipe or a device is written directly.
+std::unique_ptr<QFileDevice> OpenOutput(const QString& name) {
+    std::unique_ptr<QFileDevice> file;
+    bool opened = false;
+    const QFileInfo existing(name);
+    if (name == u"-") {
+        auto out = std::make_unique<QFile>();
+        opened = out->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        file = std::move(out);
+    } else if (existing.exists() && !existing.isFile()) {
+        file = std::make_unique<QFile>(name);
+        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    } else {
+        file = std::make_unique<QSaveFile>(name);
+        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    if (!opened)
+        throw EFileError(
+            QString::fromUtf8(SSaveFailed).arg(name, file->errorString()).toStdString());
+    return file;
+}
+
+} // namespace
+
+CsvBatchCounts SolveCsvFiles(const QString& inName, const QString& outName, bool radians) {
+    std::unique_ptr<QFile> in = OpenInput(inName);
+    std::unique_ptr<QFileDevice> out = OpenOutput(outName);
+    CsvReader reader(*in, inName);
+    CsvWriter writer(*out, outName == u"-" ? QString::fromUtf8(SStandardOutput) : outName);
+    CsvBatchCounts counts;
+    try {
+        counts = RunCsvBatch(reader, writer, CsvBatchOptions{radians, true});
+    } catch (const EBadInput&) {
+        throw;
+    } catch (const Exception& e) {
+        throw EFileError(e.Message());
+    }
+    if (auto* saved = dynamic_cast<QSaveFile*>(out.get()); saved && !saved->commit())
+        throw EFileError(
+            QString::fromUtf8(SSaveFailed).arg(outName, saved->errorString()).toStdString());
+    return counts;
+}

@@ -1,0 +1,132 @@
+#include "CsvBatch.h"
+
+#include "Angles.h"
+#include "CommandStrings.h"
+#include "TriangleInput.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+constexpr int MethodColumn = 12;
+
+// Which input each column of the header fills: a number (0 to 11) or the method.
+std::vector<int> ReadHeader(std::vector<std::string> header) {
+    // A UTF-8 byte order mark, as some spreadsheets write it, is not part of the first name.
+    if (!header.empty() && header.front().starts_with("\xEF\xBB\xBF"))
+        header.front().erase(0, 3);
+    std::vector<int> columns;
+    std::array<bool, 13> seen{};
+    for (const std::string& cell : header) {
+        const QString name = QString::fromUtf8(cell).trimmed();
+        int column = -1;
+        for (int i = 0; i < int(NumberNames.size()); ++i)
+            if (name == QLatin1String(NumberNames[i]))
+                column = i;
+        if (name == u"Method")
+            column = MethodColumn;
+        if (column < 0)
+            throw EBadInput(QString::fromUtf8(SUnknownColumn).arg(name).toStdString());
+        if (seen[size_t(column)])
+            throw EBadInput(QString::fromUtf8(SColumnTwice).arg(name).toStdString());
+        seen[size_t(column)] = true;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+void WriteHeader(CsvWriter& out) {
+    for (const char* name : {"AB", "BC", "AC", "Alpha", "Beta", "Gamma", "Perimeter", "Area",
+                             "InRadius", "CircumRadius", "Method", "Error"})
+        out.Text(name);
+    out.EndRecord();
+}
+
+// What one record gives: the numbers of its row, or nothing with the error that stopped it.
+struct RowResult {
+    std::array<long double, 10> Numbers{};
+    std::optional<TSolveMethod> Method;
+    std::string Error;
+};
+
+TriangleInput InputOf(const std::vector<std::string>& fields, const std::vector<int>& columns) {
+    TriangleInput input;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (fields[i].empty())
+            continue;
+        const QString text = QString::fromUtf8(fields[i]);
+        if (columns[i] == MethodColumn) {
+            input.Method = text;
+        } else {
+            input.Texts[size_t(columns[i])] = text;
+            input.Given[size_t(ParameterOf(columns[i]))] = true;
+        }
+    }
+    return input;
+}
+
+RowResult SolveRow(const TriangleInput& input, const CsvBatchOptions& options, TKelvora& solver) {
+    RowResult result;
+    try {
+        ReadInput(input, options.Radians, u'.', solver);
+        if (options.Solve) {
+            result.Method = ChooseMethod(solver, input.Method);
+            solver.Solve(*result.Method);
+        }
+        auto angle = [&](long double radians) {
+            return options.Radians ? radians : RadiansToDegrees(radians);
+        };
+        result.Numbers = {solver.AB,           solver.BC,          solver.AC,
+                          angle(solver.Alpha), angle(solver.Beta), angle(solver.Gamma),
+                          solver.Perimeter,    solver.Area,        solver.InRadius,
+                          solver.CircumRadius};
+    } catch (const std::exception& e) {
+        result.Error = e.what();
+    }
+    return result;
+}
+
+void WriteRow(CsvWriter& out, const RowResult& row) {
+    for (const long double number : row.Numbers)
+        if (row.Error.empty())
+            out.Number(number);
+        else
+            out.Empty();
+    if (row.Method)
+        out.Text(SolveMethodNames.at(*row.Method));
+    else
+        out.Empty();
+    out.Text(row.Error);
+    out.EndRecord();
+}
+
+} // namespace
+
+CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions& options) {
+    std::vector<std::string> fields;
+    std::vector<int> columns;
+    if (in.Next(fields))
+        columns = ReadHeader(fields);
+    WriteHeader(out);
+    CsvBatchCounts counts;
+    TKelvora solver;
+    while (in.Next(fields)) {
+        if (fields.size() == 1 && fields.front().empty() && !in.Unterminated())
+            continue; // a blank line
+        RowResult row;
+        if (in.Unterminated())
+            row.Error = SUnterminatedQuotes;
+        else if (fields.size() != columns.size())
+            row.Error =
+                QString::fromUtf8(SFieldCount).arg(fields.size()).arg(columns.size()).toStdString();
+        else
+            row = SolveRow(InputOf(fields, columns), options, solver);
+        WriteRow(out, row);
+        ++counts.Rows;
+        if (!row.Error.empty())
+            ++counts.Failed;
+    }
+    out.Flush();
+    return counts;
+}

@@ -1,0 +1,44 @@
+// The report kelvora-solve saves with --rtf, converted to text by LibreOffice: the same lines as
+// the program prints, Cyrillic, tabs and the locale's decimal comma included.
+#include "SolveProcess.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+class RtfInLibreOfficeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameLinesAsPrinted() {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        QVERIFY2(!soffice.isEmpty(),
+                 "LibreOffice is missing (scripts/install-deps.sh installs it)");
+        QTemporaryDir dir;
+        const QStringList triangle{"A=0;0", "B=4,5;0", "C=1,5;3", "Alpha=60"};
+        const QString rtf = dir.filePath("report.rtf");
+        QCOMPARE(RunSolve(QStringList{"--rtf", rtf} + triangle, "ru_RU.UTF-8").code, 0);
+        const SolveRun printed = RunSolve(triangle, "ru_RU.UTF-8");
+        QCOMPARE(printed.code, 0);
+
+        QProcess process;
+        // A profile of its own, so that no running LibreOffice takes the conversion over.
+        process.start(
+            soffice,
+            {"--headless",
+             "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+             "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf});
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), 0);
+        QFile text(dir.filePath("report.txt"));
+        QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(process.readAllStandardError()));
+        QString converted = QString::fromUtf8(text.readAll());
+        converted.remove(QChar(0xFEFF)); // the byte order mark LibreOffice starts with
+        converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(converted, printed.out);
+    }
+};
+
+QTEST_GUILESS_MAIN(RtfInLibreOfficeTest)
+#include "tst_RtfInLibreOffice.moc"

@@ -1,0 +1,432 @@
+// kelvora-solve run as a process: its report, its failures, --list, --rtf and --csv.
+#include "SolveProcess.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// The report of sides 3, 4 and 5 by three sides, numbers with the given separator.
+QString ThreeFourFive(QChar separator) {
+    QString report = QStringLiteral("Дано:\n"
+                                    "\tAB = 3.00\n"
+                                    "\tBC = 4.00\n"
+                                    "\tAC = 5.00\n"
+                                    "\n"
+                                    "Решаем треугольник используя метод решения по трем сторонам\n"
+                                    "\n"
+                                    "Результаты:\n"
+                                    "\tAlpha = 53.13 градусов\n"
+                                    "\tBeta = 90.00 градусов\n"
+                                    "\tGamma = 36.87 градусов\n"
+                                    "\tПериметр треугольника = 12.00\n"
+                                    "\tПлощадь треугольника = 6.00\n"
+                                    "\tРадиус вписанной окружности = 1.00\n"
+                                    "\tРадиус описанной окружности = 2.50\n"
+                                    "\n");
+    return report.replace(u'.', separator);
+}
+
+const QString NotEnoughData = QStringLiteral("Недостаточно данных для решения треугольника\n");
+const QString NoTriangle =
+    QStringLiteral("Треугольник с заданными параметрами существовать не может\n");
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The header of every CSV the program writes.
+const QByteArray CsvHeader =
+    "AB,BC,AC,Alpha,Beta,Gamma,Perimeter,Area,InRadius,CircumRadius,Method,Error\r\n";
+
+} // namespace
+
+class SolveCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One triangle on the command line: what goes to standard output and standard error, and
+    // the exit code. A null `out` means "not looked at".
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("code");
+        const QString point = "C.UTF-8";
+        const QString russian = "ru_RU.UTF-8";
+        const QString german = "de_DE.UTF-8";
+
+        QTest::newRow("3-4-5") << QStringList{"AB=3", "BC=4", "AC=5"} << point
+                               << ThreeFourFive(u'.') << "" << 0;
+        QTest::newRow("3-4-5, parameters in any order, spaces and exponent")
+            << QStringList{"AC=0.5e1", "AB= 3 ", "BC=+4."} << point << ThreeFourFive(u'.') << ""
+            << 0;
+        QTest::newRow("3-4-5 in a Russian locale")
+            << QStringList{"AB=3,0", "BC=4", "AC=5"} << russian << ThreeFourFive(u',') << "" << 0;
+        QTest::newRow("3-4-5 in a German locale")
+            << QStringList{"AB=3", "BC=4,0", "AC=5"} << german << ThreeFourFive(u',') << "" << 0;
+        QTest::newRow("by name of the method")
+            << QStringList{"--method", "по трем сторонам", "AB=3", "BC=4", "AC=5"} << point
+            << ThreeFourFive(u'.') << "" << 0;
+        QTest::newRow("points, x;y and x,y")
+            << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point
+            << QStringLiteral("Дано:\n"
+                              "\tТочка A = (0.00, 0.00)\n"
+                              "\tТочка B = (3.00, 0.00)\n"
+                              "\tТочка C = (3.00, 4.00)\n"
+                              "\n"
+                              "Решаем треугольник используя метод решения по координатам трёх "
+                              "точек\n"
+                              "\n"
+                              "Результаты:\n"
+                              "\tAB = 3.00\n"
+                              "\tBC = 4.00\n"
+                              "\tAC = 5.00\n"
+                              "\tAlpha = 53.13 градусов\n"
+                              "\tBeta = 90.00 градусов\n"
+                              "\tGamma = 36.87 градусов\n"
+                              "\tПериметр треугольника = 12.00\n"
+                              "\tПлощадь треугольника = 6.00\n"
+                              "\tРадиус вписанной окружности = 1.00\n"
+                              "\tРадиус описанной окружности = 2.50\n"
+                              "\n")
+            << "" << 0;
+        QTest::newRow("point with commas in a Russian locale")
+            << QStringList{"A=0,5;0", "B=3,5;0", "C=3,5;4"} << russian << QString() << "" << 0;
+        QTest::newRow("side and two angles, in radians")
+            << QStringList{"--radians", "BC=4", "Beta=1.5707963267948966192",
+                           "Gamma=0.64350110879328438680"}
+            << point
+            << QStringLiteral("Дано:\n"
+                              "\tBC = 4.00\n"
+                              "\tBeta = 90.00 градусов\n"
+                              "\tGamma = 36.87 градусов\n"
+                              "\n"
+                              "Решаем треугольник используя метод решения по стороне и двум "
+                              "прилегающим углам\n"
+                              "\n"
+                              "Результаты:\n"
+                              "\tAB = 3.00\n"
+                              "\tAC = 5.00\n"
+                              "\tAlpha = 53.13 градусов\n"
+                              "\tПериметр треугольника = 12.00\n"
+                              "\tПлощадь треугольника = 6.00\n"
+                              "\tРадиус вписанной окружности = 1.00\n"
+                              "\tРадиус описанной окружности = 2.50\n"
+                              "\n")
+            << "" << 0;
+
+        // Numbers the window refuses, named as its warning names them; only the first in the
+        // window's reading order is reported.
+        auto bad = [](const char* what, const char* text) {
+            return QStringLiteral("Неверное значение %1 : \"%2\"\n")
+                .arg(QString::fromUtf8(what), QString::fromUtf8(text));
+        };
+        QTest::newRow("not a number")
+            << QStringList{"AB=x", "BC=4", "AC=5"} << point << "" << bad("стороны AB", "x") << 2;
+        QTest::newRow("empty") << QStringList{"AB=3", "BC=", "AC=5"} << point << ""
+                               << bad("стороны BC", "") << 2;
+        QTest::newRow("point as separator in a Russian locale")
+            << QStringList{"AB=3", "BC=4", "AC=2.5"} << russian << "" << bad("стороны AC", "2.5")
+            << 2;
+        QTest::newRow("digit grouping") << QStringList{"AB=3", "BC=4", "AC=1,000"} << point << ""
+                                        << bad("стороны AC", "1,000") << 2;
+        QTest::newRow("first in reading order, not on the command line")
+            << QStringList{"Alpha=y", "AB=x", "BC=4"} << point << "" << bad("стороны AB", "x") << 2;
+        QTest::newRow("angle") << QStringList{"AB=3", "Alpha=30°", "Beta=60"} << point << ""
+                               << bad("угла Альфа", "30°") << 2;
+        QTest::newRow("point without y") << QStringList{"A=1", "B=3;0", "C=3;4"} << point << ""
+                                         << bad("координата Y точки A", "") << 2;
+        QTest::newRow("point with a comma in a Russian locale")
+            << QStringList{"A=0;0", "B=1,5", "C=3;4"} << russian << ""
+            << bad("координата Y точки B", "") << 2;
+        QTest::newRow("too large for long double")
+            << QStringList{"AB=1e5000", "BC=4", "AC=5"} << point << ""
+            << bad("стороны AB", "1e5000") << 2;
+
+        // The engine's failures, with its own messages.
+        QTest::newRow("no applicable method")
+            << QStringList{"AB=3", "BC=4"} << point << "" << NotEnoughData << 1;
+        QTest::newRow("method not applicable")
+            << QStringList{"--method", "0", "AB=3", "BC=4", "AC=5"} << point << ""
+            << QStringLiteral("Метод \"по стороне и двум прилегающим углам\" не применим для "
+                              "решения заданного треугольника.\n")
+            << 1;
+        QTest::newRow("no such triangle")
+            << QStringList{"AB=1", "BC=1", "AC=5"} << point << "" << NoTriangle << 1;
+        QTest::newRow("negative angle")
+            << QStringList{"BC=1", "Beta=100", "Gamma=100"} << point << "" << NoTriangle << 1;
+        QTest::newRow("division by zero")
+            << QStringList{"AB=1", "BC=2", "AC=3"} << point << ""
+            << QStringLiteral("Floating point division by zero\n") << 1;
+        QTest::newRow("invalid operation")
+            << QStringList{"BC=0", "Beta=60", "Gamma=60"} << point << ""
+            << QStringLiteral("Invalid floating point operation\n") << 1;
+
+        // The command line itself.
+        QTest::newRow("unknown parameter") << QStringList{"AB=3", "XY=4"} << point << ""
+                                           << "" << 2;
+        QTest::newRow("parameter twice") << QStringList{"AB=3", "AB=4"} << point << ""
+                                         << "" << 2;
+        QTest::newRow("no value") << QStringList{"AB"} << point << ""
+                                  << "" << 2;
+        QTest::newRow("unknown method")
+            << QStringList{"--method", "4", "AB=3", "BC=4", "AC=5"} << point << ""
+            << QStringLiteral("Неизвестный метод решения: \"4\"\n") << 2;
+        QTest::newRow("unknown option") << QStringList{"--degrees", "AB=3"} << point << ""
+                                        << "" << 2;
+        QTest::newRow("nothing") << QStringList{} << point << ""
+                                 << "" << 2;
+        QTest::newRow("version") << QStringList{"--version"} << point << "kelvora-solve 1.4\n"
+                                 << "" << 0;
+
+        // The methods the parameters allow, in the window's order; the values are not read,
+        // as the window's list follows its check boxes alone.
+        QTest::newRow("list") << QStringList{"--list", "AB=3", "BC=4", "AC=x", "Gamma=90"} << point
+                              << QStringLiteral(
+                                     "по двум сторонам и углу между ними\nпо трем сторонам\n")
+                              << "" << 0;
+        QTest::newRow("list of all")
+            << QStringList{"--list", "AB=1",    "BC=1",  "AC=1",  "Alpha=1",
+                           "Beta=1", "Gamma=1", "A=0;0", "B=1;0", "C=0;1"}
+            << point
+            << QStringLiteral("по стороне и двум прилегающим углам\n"
+                              "по двум сторонам и углу между ними\n"
+                              "по трем сторонам\n"
+                              "по координатам трёх точек\n")
+            << "" << 0;
+        QTest::newRow("list of none") << QStringList{"--list", "Alpha=1", "Beta=1", "Gamma=1"}
+                                      << point << "" << NotEnoughData << 1;
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, locale);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(int, code);
+        const SolveRun run = RunSolve(arguments, locale);
+        if (!out.isNull())
+            QCOMPARE(run.out, out);
+        if (!err.isEmpty())
+            QCOMPARE(run.err, err);
+        else if (code == 0)
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.endsWith("\n") && run.err.size() > 1, qPrintable(run.err));
+        QCOMPARE(run.code, code);
+    }
+
+    void help() {
+        const SolveRun run = RunSolve({"--help"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.out.contains("--csv"));
+        QVERIFY(run.out.contains(QStringLiteral("В CSV числа всегда пишутся с точкой")));
+    }
+
+    // The saved report, read back by an independent reader: lines in order, tabs, bold
+    // headings, Cyrillic text.
+    void rtfReadsInUnrtf() {
+        const QString unrtf = QStandardPaths::findExecutable("unrtf");
+        QVERIFY2(!unrtf.isEmpty(), "unrtf is missing (scripts/install-deps.sh installs it)");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report"); // written under exactly this name
+        const SolveRun run = RunSolve({"--rtf", path, "AB=3,0", "BC=4", "AC=5"}, "ru_RU.UTF-8");
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, QString());
+
+        QProcess process;
+        process.start(unrtf, {"--html", path});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QString html = QString::fromUtf8(process.readAllStandardOutput());
+        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
+        for (auto m = reference.match(html); m.hasMatch(); m = reference.match(html))
+            html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
+        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+        html.remove(u'\n');
+        qsizetype at = 0;
+        for (QString line : ThreeFourFive(u',').split(u'\n')) {
+            if (line.isEmpty())
+                continue;
+            const bool heading = !line.startsWith(u'\t') && line.endsWith(u':');
+            line.replace('\t', QStringLiteral("        "));
+            const qsizetype found = html.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable("missing in order: " + line));
+            at = found + line.size();
+            const QString before = html.left(found);
+            const bool bold = before.lastIndexOf("<b>") > before.lastIndexOf("</b>");
+            QVERIFY2(bold == heading, qPrintable("bold wrong: " + line));
+        }
+    }
+
+    void rtfThatCannotBeWritten() {
+        QTemporaryDir dir;
+        const SolveRun run = RunSolve({"--rtf", dir.path(), "AB=3", "BC=4", "AC=5"});
+        QCOMPARE(run.code, 3);
+        QVERIFY2(
+            run.err.startsWith(QStringLiteral("Не удалось сохранить файл %1: ").arg(dir.path())),
+            qPrintable(run.err));
+        const SolveRun failed = RunSolve({"--rtf", dir.filePath("r.rtf"), "AB=1", "BC=1", "AC=5"});
+        QCOMPARE(failed.code, 1);
+        QVERIFY(!QFile::exists(dir.filePath("r.rtf")));
+    }
+
+    // Standard output that cannot take the report or the batch (a full disk).
+    void fullStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("report") << QStringList{"AB=3", "BC=4", "AC=5"};
+        QTest::newRow("list") << QStringList{"--list", "AB=3", "BC=4", "AC=5"};
+        QTest::newRow("batch") << QStringList{"--csv", "-"};
+    }
+    void fullStandardOutput() {
+        QFETCH(QStringList, arguments);
+        const SolveRun run = RunSolve(arguments, "C.UTF-8", "AB,BC,AC\n3,4,5\n", "/dev/full");
+        QCOMPARE(run.code, 3);
+        QVERIFY2(
+            run.err.startsWith(QStringLiteral("Не удалось сохранить файл стандартный вывод: ")),
+            qPrintable(run.err));
+    }
+
+    // A batch: input CSV against output CSV and exit code.
+    void csv_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("in");
+        QTest::addColumn<QByteArray>("out"); // without the header
+        QTest::addColumn<int>("code");
+        const QByteArray byThreeSides = "по трем сторонам";
+        // Numbers in the fewest digits that read back as the engine's long double: the angles
+        // are arccos(0.6) and arccos(0.8) in degrees, 53.13010235415597870314... and
+        // 36.86989764584402129685..., each within one unit in the last place.
+        const QByteArray right = "3,4,5,53.130102354155978702,90,36.8698976458440213,12,6,1,2.5,";
+        QTest::newRow("good rows")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
+            << right + byThreeSides + ",\r\n" + right + byThreeSides + ",\r\n"
+            << 0;
+        QTest::newRow("good and bad rows")
+            << QStringList{} << "C.UTF-8"
+            << QByteArray("AB,BC,AC,Method\n1,1,5,\n3,x,5,\n3,4,5,2\n1,2,3,\n3,4,,\n3,4,5,0\n")
+            << ",,,,,,,,,," + byThreeSides +
+                   ",Треугольник с заданными параметрами существовать не может\r\n"
+                   ",,,,,,,,,,,\"Неверное значение стороны BC : \"\"x\"\"\"\r\n" +
+                   right + byThreeSides + ",\r\n" + ",,,,,,,,,," + byThreeSides +
+                   ",Floating point division by zero\r\n"
+                   ",,,,,,,,,,,Недостаточно данных для решения треугольника\r\n"
+                   ",,,,,,,,,,по стороне и двум прилегающим углам,\"Метод \"\"по стороне и двум "
+                   "прилегающим углам\"\" не применим для решения заданного треугольника.\"\r\n"
+            << 1;
+        QTest::newRow("quoted header with an unknown name")
+            << QStringList{} << "C.UTF-8" << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n")
+            << QByteArray() << 2;
+        QTest::newRow("quoted cells, CRLF, columns in any order")
+            << QStringList{} << "C.UTF-8"
+            << QByteArray("\"Method\",AC,BC,AB\r\n\"по трем сторонам\",\"5\",4,\"3\"\r\n"
+                          "\"2\r\nx\",5,4,3\r\n")
+            << right + byThreeSides + ",\r\n" +
+                   ",,,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
+            << 1;
+        QTest::newRow("byte order mark and blank lines") << QStringList{} << "C.UTF-8"
+                                                         << QByteArray("\xEF\xBB\xBF"
+                                                                       "AB,BC,AC\n\n3,4,5\n\n")
+                                                         << right + byThreeSides + ",\r\n"
+                                                         << 0;
+        QTest::newRow("points, a point with one cell, wrong number of cells")
+            << QStringList{} << "C.UTF-8"
+            << QByteArray("AX,AY,BX,BY,CX,CY\n0,0,3,0,3,4\n0,,3,0,3,4\n1,2\n")
+            << right + "по координатам трёх точек,\r\n" +
+                   ",,,,,,,,,,,\"Неверное значение координата Y точки A : \"\"\"\"\"\r\n"
+                   ",,,,,,,,,,,\"Полей в строке 2, а в заголовке 6\"\r\n"
+            << 1;
+        QTest::newRow("a point in CSV also in a comma locale")
+            << QStringList{} << "ru_RU.UTF-8" << QByteArray("AB,BC,AC\n3.0,4,5\n3,0,4\n")
+            << right + byThreeSides + ",\r\n" + ",,,,,,,,,," + byThreeSides +
+                   ",Треугольник с заданными параметрами существовать не может\r\n"
+            << 1;
+        QTest::newRow("unterminated quote")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n3,\"4,5\n")
+            << right + byThreeSides + ",\r\n" + ",,,,,,,,,,,Кавычки не закрыты до конца файла\r\n"
+            << 1;
+        QTest::newRow("empty file")
+            << QStringList{} << "C.UTF-8" << QByteArray() << QByteArray() << 0;
+        QTest::newRow("header only")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\r\n") << QByteArray() << 0;
+        QTest::newRow("unknown column")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC,Delta\n3,4,5,1\n") << QByteArray()
+            << 2;
+        QTest::newRow("column twice")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AB\n3,4,5\n") << QByteArray() << 2;
+    }
+    void csv() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, in);
+        QFETCH(QByteArray, out);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString inPath = dir.filePath("in.csv");
+        const QString outPath = dir.filePath("out.csv");
+        WriteFile(inPath, in);
+        const SolveRun toFile = RunSolve(options + QStringList{"--csv", inPath, outPath}, locale);
+        QCOMPARE(toFile.code, code);
+        QCOMPARE(toFile.out, QString());
+        if (code == 2) {
+            // An unusable header: a message, and no output file at all.
+            QVERIFY(toFile.err.contains(QStringLiteral("заголовке CSV")));
+            QVERIFY(!QFile::exists(outPath));
+            return;
+        }
+        QCOMPARE(toFile.err, QString());
+        const QByteArray written = ReadFile(outPath);
+        QVERIFY(written.startsWith(CsvHeader));
+        QCOMPARE(written.mid(CsvHeader.size()), out);
+        // The same through standard input and output.
+        const SolveRun piped = RunSolve(options + QStringList{"--csv", "-"}, locale, in);
+        QCOMPARE(piped.code, code);
+        QCOMPARE(piped.out.toUtf8(), written);
+    }
+
+    // Radians in, radians out, and a method by name in a cell.
+    void csvRadians() {
+        const SolveRun run =
+            RunSolve({"--radians", "--csv", "-"}, "C.UTF-8",
+                     "BC,Beta,Gamma,Method\n4,1.5707963267948966192,0.64350110879328438680,"
+                     "по стороне и двум прилегающим углам\n");
+        QCOMPARE(run.code, 0);
+        const QStringList cells = run.out.split(u'\n').value(1).trimmed().split(u',');
+        QCOMPARE(cells.size(), 12);
+        // The inputs come back as the same long double they were read as.
+        QCOMPARE(cells[4], "1.5707963267948966191");
+        QCOMPARE(cells[5], "0.6435011087932843868");
+        QCOMPARE(cells[10], QStringLiteral("по стороне и двум прилегающим углам"));
+        QVERIFY(std::abs(cells[0].toDouble() - 3) < 1e-15);
+        QVERIFY(std::abs(cells[3].toDouble() - 0.9272952180016122) < 1e-15);
+    }
+
+    void csvFiles() {
+        QTemporaryDir dir;
+        const SolveRun missing = RunSolve({"--csv", dir.filePath("none.csv")});
+        QCOMPARE(missing.code, 3);
+        QVERIFY(missing.err.startsWith(QStringLiteral("Не удалось открыть файл")));
+        WriteFile(dir.filePath("in.csv"), "AB,BC,AC\n3,4,5\n");
+        const SolveRun unwritable =
+            RunSolve({"--csv", dir.filePath("in.csv"), dir.filePath("no/such/out.csv")});
+        QCOMPARE(unwritable.code, 3);
+        QVERIFY(unwritable.err.startsWith(QStringLiteral("Не удалось сохранить файл")));
+        const SolveRun withList = RunSolve({"--csv", dir.filePath("in.csv"), "--list"});
+        QCOMPARE(withList.code, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(SolveCommandTest)
+#include "tst_SolveCommand.moc"
