@@ -49,7 +49,8 @@ start_wayland_program() {
         WAYLAND_DEBUG=client "$executable"
 }
 
-# output_shot FILE: Weston's output as PNG, without the pointer, which is moved off the output.
+# output_shot FILE: Weston's output as PNG. The pointer is moved off the output first so that it
+# does not hover over a window; Weston still draws it where it last was on the output.
 output_shot() {
     xdotool mousemove $((output_x + ${output_size%x*} + 10)) $((output_y + 10))
     import -window root -crop "${output_size}+${output_x}+${output_y}" +repage "png:$1"
