@@ -1,6 +1,7 @@
 #include "AboutBoxUnit.h"
 
 #include "ExceptionHandler.h"
+#include "ProjectVersion.h"
 #include "RtfResource.h"
 
 #include <QFont>
@@ -61,7 +62,8 @@ void TAboutBox::CreateControls() {
     AboutBoxRichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutBoxRichEdit->setLineWrapMode(QTextEdit::WidgetWidth);
 
-    ProgramNameLabel = new QLabel(QStringLiteral("Kelvora 1.4"), this);
+    ProgramNameLabel =
+        new QLabel(QStringLiteral("Kelvora ") + QString::fromLatin1(ProjectVersion), this);
     ProgramNameLabel->setObjectName(QStringLiteral("ProgramNameLabel"));
     ProgramNameLabel->setFont(DesignFont(19, true));
     ProgramNameLabel->setForegroundRole(QPalette::WindowText);

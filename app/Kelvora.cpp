@@ -1,7 +1,18 @@
+#include "CommandLine.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
+#include "ProjectVersion.h"
 
 int main(int argc, char* argv[]) {
+    // The name is the window class an X11 panel groups the window by; the desktop file name is
+    // the application ID a Wayland compositor maps the window to its launcher with.
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProjectVersion));
+    QApplication::setDesktopFileName(QStringLiteral(APPLICATION_ID));
+    if (const std::optional<int> status = AnswerCommandLine(
+            argc, argv, QStringLiteral("Solves plane triangles and saves the report as RTF."))) {
+        return *status;
+    }
     GuardedApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Решение треугольников"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.svg")));

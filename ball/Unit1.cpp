@@ -74,7 +74,8 @@ void Tball::Move(int32_t DX, int32_t DY) {
     }
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), FCanvas(designedClientSize, skyBlue) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), FCanvas(designedClientSize, devicePixelRatioF(), skyBlue) {
     createControls();
     connectHandlers();
     Timer1->start();
@@ -162,12 +163,16 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another scale paints at that screen's pixel ratio.
+    FCanvas.resize(size(), devicePixelRatioF(), backgroundColor());
+    const QRect area = event->rect();
+    const qreal ratio = FCanvas.image().devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), FCanvas.image(), event->rect());
+    painter.drawImage(area, FCanvas.image(), QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
-    FCanvas.resize(size(), backgroundColor());
+    FCanvas.resize(size(), devicePixelRatioF(), backgroundColor());
     Button1->move(width() - buttonRightMargin - buttonSize.width(),
                   height() - buttonBottomMargin - buttonSize.height());
     QWidget::resizeEvent(event);

@@ -10,7 +10,7 @@ packages=(
     xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
     clang libclang-rt-14-dev locales
     qt6-translations-l10n qt6-wayland weston openbox util-linux
-    appstream lintian dpkg-dev file libreoffice-writer-nogui
+    appstream lintian dpkg-dev file libreoffice-writer-nogui libxml2-utils groff-base
 )
 
 missing=()

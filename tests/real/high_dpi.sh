@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a program at Qt scale factor 1 and then 2 in a private X server and checks that the
-# window scales as a whole: twice the size, with its contents at twice their places.
+# Runs a program at Qt scale factors 1, 1.5 and 2 in a private X server and checks that the
+# window scales as a whole: its size and its contents' places grow by the factor, nothing is cut
+# off or overlaps, and at 2 the picture is drawn at the screen's resolution, not enlarged.
 # Usage: high_dpi.sh kelvora|bounzel PATH/TO/PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
@@ -17,28 +18,45 @@ bounzel) class=Bounzel ;;
 *) fail "unknown program $program" ;;
 esac
 
-# near_double A B: B is twice A, give or take two pixels.
-near_double() { [ $(($2 - 2 * $1)) -ge -2 ] && [ $(($2 - 2 * $1)) -le 2 ]; }
+readonly scales=(1 1.5 2)
 
-# Kelvora is static: once drawn, its window at scale 2 shrunk to half must look like its window
-# at scale 1.
+# scaled N [SCALE]: N times the scale (the current one by default), rounded.
+scaled() { awk -v n="$1" -v s="${2:-$scale}" 'BEGIN { printf "%d\n", n * s + 0.5 }'; }
+
+# near_scaled A B SCALE: B is A times the scale, give or take two pixels.
+near_scaled() {
+    local expected
+    expected=$(scaled "$1" "$3")
+    [ $(($2 - expected)) -ge -2 ] && [ $(($2 - expected)) -le 2 ]
+}
+
+# Kelvora is static: once drawn, its window at a larger scale shrunk to the size at scale 1
+# must look like its window at scale 1.
 kelvora_ready() { # scale shot: the triangle picture is drawn in the window
     local scale=$1 shot=$2
     screenshot "$shot" &&
-        [ "$(count_dark "$shot" "$((160 * scale))x$((140 * scale))+$((x + 20 * scale))+$((y + 80 * scale))")" -ge $((400 * scale)) ]
+        [ "$(count_dark "$shot" "$(scaled 160)x$(scaled 140)+$((x + $(scaled 20)))+$((y + $(scaled 80)))")" -ge "$(scaled 400)" ]
 }
 
-# Bounzel: the ball and the button are drawn at twice their size.
+# Bounzel: the ball and the button are drawn at their size times the scale.
 bounzel_ready() { # scale shot: the ball is drawn whole and clear of the button
     local scale=$1 shot=$2 count
     screenshot "$shot" || return 1
     count=$(count_color "$shot" "$client" "$red" 10%)
-    [ "$count" -ge $((4500 * scale * scale)) ]
+    [ "$count" -ge "$(scaled "$(scaled 4500)")" ]
+}
+
+# mixed_blocks FILE GEOMETRY: the number of 2 x 2 pixel blocks within GEOMETRY (at even offsets)
+# whose pixels differ; a picture enlarged twofold from one at scale 1 has none.
+mixed_blocks() {
+    convert "$1" -crop "$2" +repage \( +clone -filter Box -resize 50% -filter Point -resize 200% \) \
+        -compose difference -composite -colorspace Gray -threshold 1% -filter Box -resize 50% \
+        -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
 }
 
 start_xvfb "$screen_size"
-declare -A width height shot
-for scale in 1 2; do
+declare -A width height shot ball
+for scale in "${scales[@]}"; do
     start_program QT_SCALE_FACTOR=$scale "$executable"
     window=$(wait_window "$class")
     read -r x y w h < <(window_geometry "$window")
@@ -53,36 +71,53 @@ for scale in 1 2; do
     stop_process "$program_pid"
 done
 
-near_double "${width[1]}" "${width[2]}" && near_double "${height[1]}" "${height[2]}" ||
-    fail "at scale 2 the window is ${width[2]}x${height[2]}, at 1 ${width[1]}x${height[1]}"
+for scale in "${scales[@]:1}"; do
+    near_scaled "${width[1]}" "${width[$scale]}" "$scale" &&
+        near_scaled "${height[1]}" "${height[$scale]}" "$scale" ||
+        fail "at scale $scale the window is ${width[$scale]}x${height[$scale]}, at 1 ${width[1]}x${height[1]}"
+done
 
 case "$program" in
 kelvora)
-    # Each 32 x 32 tile of the window at scale 1 against the same tile at scale 2 shrunk to
-    # half, both slightly blurred so that text drawn anew at each size compares by its ink.
-    # Text alone differs by up to about 1.7 % of full brightness in a tile; a control or text
-    # that is cut off, moved or not grown differs by more.
-    convert "${shot[2]}" -filter Box -resize "${width[1]}x${height[1]}!" "$work_dir/half.png"
-    worst=$(convert \( "${shot[1]}" -blur 0x1.5 \) \( "$work_dir/half.png" -blur 0x1.5 \) \
-        -compose difference -composite -colorspace Gray -crop 32x32 \
-        -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1)
-    read -r difference tile <<<"$worst"
-    note "largest difference of a tile between scale 1 and 2: $difference at $tile"
-    awk -v d="$difference" 'BEGIN { exit !(d <= 0.02) }' ||
-        fail "the window at scale 2 differs from the one at 1 grown, at $tile by $difference"
+    # Each 32 x 32 tile of the window at scale 1 against the same tile at a larger scale shrunk
+    # to the size at 1, both slightly blurred so that text drawn anew at each size compares by
+    # its ink. Text alone differs by up to about 2 % of full brightness in a tile (at 1.5, where
+    # shrinking blurs most); a control or text that is cut off, moved or not grown differs by
+    # more.
+    for scale in "${scales[@]:1}"; do
+        convert "${shot[$scale]}" -filter Box -resize "${width[1]}x${height[1]}!" "$work_dir/shrunk.png"
+        worst=$(convert \( "${shot[1]}" -blur 0x1.5 \) \( "$work_dir/shrunk.png" -blur 0x1.5 \) \
+            -compose difference -composite -colorspace Gray -crop 32x32 \
+            -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1)
+        read -r difference tile <<<"$worst"
+        note "largest difference of a tile between scale 1 and $scale: $difference at $tile"
+        awk -v d="$difference" 'BEGIN { exit !(d <= 0.025) }' ||
+            fail "the window at scale $scale differs from the one at 1 grown, at $tile by $difference"
+    done
+    # The triangle picture at scale 2, where kelvora_ready finds it drawn.
+    picture="320x280+40+160"
     ;;
 bounzel)
-    for scale in 1 2; do
+    for scale in "${scales[@]}"; do
         box=$(color_box "${shot[$scale]}" "${width[$scale]}x${height[$scale]}+0+0" "$red" 10%)
         IFS='x+' read -r bw bh _ _ <<<"$box"
         ball[$scale]=$bw
         # Button1 (75 x 25 at 592,384) covers its place: inside its rounded corners, none of it is
         # sky blue.
-        button="$((69 * scale))x$((19 * scale))+$((595 * scale))+$((387 * scale))"
+        button="$(scaled 68)x$(scaled 18)+$(scaled 596)+$(scaled 388)"
         uncovered=$(count_color "${shot[$scale]}" "$button" "$sky_blue" 2%)
         [ "$uncovered" -eq 0 ] || fail "at scale $scale the button's place shows $uncovered sky-blue pixels"
+        near_scaled "${ball[1]}" "${ball[$scale]}" "$scale" ||
+            fail "the ball is ${ball[1]} wide at 1, ${ball[$scale]} at $scale"
     done
-    near_double "${ball[1]}" "${ball[2]}" || fail "the ball is ${ball[1]} wide at 1, ${ball[2]} at 2"
-    note "ball ${ball[1]} pixels wide at scale 1, ${ball[2]} at scale 2; button at its place"
+    note "ball ${ball[1]}, ${ball[1.5]} and ${ball[2]} pixels wide; button at its place"
+    # The ball's square at scale 2, on even pixels.
+    IFS='x+' read -r bw bh bx by <<<"$(color_box "${shot[2]}" "${width[2]}x${height[2]}+0+0" "$red" 10%)"
+    picture="$((bw + 8))x$((bh + 8))+$(((bx - 4) / 2 * 2))+$(((by - 4) / 2 * 2))"
     ;;
 esac
+
+# At scale 2 the picture's edges step by single pixels, as drawn at the screen's resolution.
+mixed=$(mixed_blocks "${shot[2]}" "$picture")
+note "picture at scale 2 ($picture): $mixed mixed 2 x 2 blocks"
+[ "$mixed" -ge 100 ] || fail "the picture at scale 2 is an enlargement: $mixed mixed 2 x 2 blocks"

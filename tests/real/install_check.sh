@@ -1,32 +1,91 @@
 #!/usr/bin/env bash
-# Installs a build into a fresh temporary prefix and checks what a desktop needs of it: both
-# programs and the command-line solver, a valid launcher entry for each program, and the icons those entries name, as scalable SVG
-# in the hicolor theme.
-# Usage: install_check.sh BUILD_DIR
+# Checks what a desktop and a package manager need of an installed build, installed either by
+# `cmake --install` into a fresh prefix or as the Debian package that CPack makes, unpacked into
+# a throwaway root:
+#  - the three programs are in bin; every program there answers --version with the project's version, without a display,
+#    and has a manual page; the command-line solver solves without a display;
+#  - every launcher entry validates, is named by its application ID, starts an installed
+#    program and names an icon that is installed under that ID and renders;
+#  - every entry has AppStream metainfo of that ID that validates without warnings and
+#    describes that program and version.
+# The package must besides pass lintian without errors (its warnings are printed), carry the
+# same version in its changelog, and hold exactly the files the checks account for.
+# Usage: install_check.sh cmake|deb BUILD_DIR VERSION
 set -euo pipefail
-build_dir=$1
+mode=$1
+build_dir=$(realpath "$2")
+version=$3
 
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/install-check.XXXXXX")
-trap 'rm -rf "$prefix"' EXIT
+work=$(mktemp -d "${TMPDIR:-/tmp}/install-check.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+note() { echo "-- $*"; }
 
-cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 || {
-    cat "$prefix.log" >&2
-    rm -f "$prefix.log"
-    fail "cmake --install failed"
+# run_logged COMMAND...: runs the command with its output in a log, shown only if it fails.
+run_logged() {
+    "$@" >"$work/command.log" 2>&1 || {
+        cat "$work/command.log" >&2
+        fail "$* failed"
+    }
 }
-rm -f "$prefix.log"
 
+case "$mode" in
+cmake)
+    prefix="$work/prefix"
+    run_logged cmake --install "$build_dir" --prefix "$prefix"
+    ;;
+deb)
+    run_logged cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package"
+    deb=$(ls "$work"/package/*.deb)
+    note "package $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+    # lintian's tags: E errors, W warnings, I and P hints. Errors fail the check.
+    lintian --pedantic --info "$deb" >"$work/lintian.log" 2>&1 || true
+    grep -E '^[EWIP]: ' "$work/lintian.log" | sed 's/^/   lintian /' || true
+    ! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+        fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
+    [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
+    dpkg-deb -x "$deb" "$work/root"
+    prefix="$work/root/usr"
+    changelog_version=$(zcat "$prefix/share/doc/kelvora/changelog.gz" |
+        dpkg-parsechangelog -l - -S Version)
+    [ "$changelog_version" = "$version" ] ||
+        fail "the changelog's latest version is $changelog_version, not $version"
+    [ -s "$prefix/share/doc/kelvora/copyright" ] || fail "no copyright file"
+    ;;
+*) fail "unknown mode $mode" ;;
+esac
+
+# Files the checks below have looked at, to compare with the package's file list.
+accounted=("$prefix/share/doc/kelvora/changelog.gz" "$prefix/share/doc/kelvora/copyright")
+
+# A program is run with no display at all: --version must not need one.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+
+programs=()
+for executable in "$prefix"/bin/*; do
+    program=$(basename "$executable")
+    programs+=("$program")
+    [ -x "$executable" ] || fail "bin/$program is not executable"
+    answer=$(no_display "$executable" --version) || fail "$program --version failed"
+    [ "$answer" = "$program $version" ] || fail "$program --version says '$answer'"
+    page="$prefix/share/man/man1/$program.1.gz"
+    [ -s "$page" ] || fail "no manual page for $program"
+    warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "the manual page of $program has warnings:"$'\n'"$warnings"
+    accounted+=("$executable" "$page")
+done
 for program in Kelvora kelvora-solve Bounzel; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
+[ ${#programs[@]} -eq 3 ] || fail "installed programs: ${programs[*]}"
 # The installed command-line solver runs on its own, without a display.
-solved=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
-    "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) || fail "the installed kelvora-solve fails"
+solved=$(no_display LC_ALL=C.UTF-8 "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) ||
+    fail "the installed kelvora-solve fails"
 grep -q $'^\tПлощадь треугольника = 6.00$' <<<"$solved" ||
     fail "the installed kelvora-solve prints no area:"$'\n'"$solved"
 
@@ -37,25 +96,61 @@ in_russian() {
         END { exit !$found }' "$1" "$2"
 }
 
-applications="$prefix/share/applications"
-icons="$prefix/share/icons/hicolor/scalable/apps"
-for entry in kelvora bounzel; do
-    file="$applications/$entry.desktop"
-    [ -f "$file" ] || fail "$entry.desktop is not installed"
+# xml_values FILE XPATH: the text of the matching elements, one a line.
+xml_values() {
+    xmllint --xpath "$2" "$1" 2>/dev/null | sed 's/<[^>]*>/\n/g' | sed '/^$/d' || true
+}
+
+entries=0
+for file in "$prefix"/share/applications/*.desktop; do
+    id=$(basename "$file" .desktop)
+    entries=$((entries + 1))
     # desktop-file-validate prints errors, warnings and hints; any of them fails the check.
     report=$(desktop-file-validate "$file" 2>&1) || true
-    [ -z "$report" ] || fail "$entry.desktop does not validate:"$'\n'"$report"
+    [ -z "$report" ] || fail "$id.desktop does not validate:"$'\n'"$report"
+    [[ "$id" =~ ^[a-z][a-z0-9]*(\.[a-z][a-z0-9]*)+\.[A-Za-z][A-Za-z0-9]*$ ]] ||
+        fail "$id is not a reverse-DNS application ID"
 
     value() { sed -n "s/^$1=//p" "$file"; }
-    [ "$(value Exec)" = "$(basename "$(value TryExec)")" ] || fail "$entry: Exec and TryExec differ"
-    [ -x "$prefix/bin/$(value Exec)" ] || fail "$entry: Exec '$(value Exec)' is not installed"
+    program=$(value Exec)
+    [ "$program" = "$(basename "$(value TryExec)")" ] || fail "$id: Exec and TryExec differ"
+    [ -x "$prefix/bin/$program" ] || fail "$id: Exec '$program' is not installed"
+    # Qt names the X11 window class after the program, which the panel matches to the entry.
+    [ "$(value StartupWMClass)" = "$program" ] || fail "$id: StartupWMClass is not $program"
     for key in Name Comment; do
-        in_russian "$key" "$file" || fail "$entry: no $key[ru] in Cyrillic"
+        in_russian "$key" "$file" || fail "$id: no $key[ru] in Cyrillic"
     done
 
-    icon="$icons/$(value Icon).svg"
-    [ -s "$icon" ] || fail "$entry: icon $(value Icon) is not in $icons"
+    [ "$(value Icon)" = "$id" ] || fail "$id: its icon is named $(value Icon)"
+    icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+    [ -s "$icon" ] || fail "$id: icon $id.svg is not installed"
     # The icon must be a picture an SVG renderer can draw, not just a file of that name.
-    size=$(convert "$icon" -format '%wx%h' info: 2>&1) || fail "$entry: $icon does not render"
-    echo "-- $entry.desktop valid; icon $(basename "$icon") renders at $size"
+    size=$(convert "$icon" -format '%wx%h' info: 2>&1) || fail "$id: $icon does not render"
+
+    metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+    [ -s "$metainfo" ] || fail "$id: no metainfo"
+    # appstreamcli reports E errors, W warnings, I infos and P pedantic hints.
+    report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) ||
+        fail "$id: metainfo does not validate:"$'\n'"$report"
+    ! grep -qE '^ *[EW]: ' <<<"$report" || fail "$id: metainfo has warnings:"$'\n'"$report"
+    [ "$(xml_values "$metainfo" '/component/id')" = "$id" ] || fail "$id: metainfo has another id"
+    [ "$(xml_values "$metainfo" '/component/launchable')" = "$id.desktop" ] ||
+        fail "$id: metainfo launches another entry"
+    [ "$(xml_values "$metainfo" '/component/provides/binary')" = "$program" ] ||
+        fail "$id: metainfo provides another program"
+    xml_values "$metainfo" '/component/releases/release/@version' | grep -q "\"$version\"" ||
+        fail "$id: metainfo has no release $version"
+    xml_values "$metainfo" '/component/summary[@xml:lang="ru"]' | grep -qP '\p{Cyrillic}' ||
+        fail "$id: metainfo has no Russian summary"
+    accounted+=("$file" "$icon" "$metainfo")
+    note "$id: entry and metainfo valid, starts $program, icon renders at $size"
 done
+[ "$entries" -ge 2 ] || fail "only $entries launcher entries installed"
+
+if [ "$mode" = deb ]; then
+    # The package holds the files above and nothing else.
+    stray=$(comm -13 <(printf '%s\n' "${accounted[@]#"$work/root"}" | sort) \
+        <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort))
+    [ -z "$stray" ] || fail "the package holds files nothing checks:"$'\n'"$stray"
+    note "package holds ${#accounted[@]} files, all checked"
+fi

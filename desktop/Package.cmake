@@ -1,0 +1,25 @@
+# The Debian package: one .deb with every installed program, its launcher entry, icon and
+# AppStream metainfo, made by CPack (cpack -G DEB in the build folder). Its run-time
+# dependencies are computed from the installed executables by dpkg-shlibdeps; plugins that Qt
+# loads at run time are not linked and so are recommended by name.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kelvora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kelvora team")
+set(CPACK_PACKAGE_CONTACT "Kelvora team <kelvora@example.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION non-free/math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Wayland sessions need Qt's Wayland platform plugin; the windows name Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "plane triangle solver and bouncing ball demonstration
+Kelvora solves plane triangles: from the known sides, angles or vertex
+coordinates it finds the missing sides and angles, the perimeter, the area
+and the radii of the inscribed and circumscribed circles, in 80-bit extended
+precision, and saves the report as RTF. Its texts are Russian.
+.
+Bounzel shows a red ball bouncing in a sky-blue window.")
+include(CPack)

@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Runs a program as a Wayland client of Weston and looks at it as a user would: the window
+# appears at its designed size under the program's application ID, Qt's Wayland plugin prints
+# no warning, and closing the window ends the program with status 0. Bounzel's ball moves and
+# stays inside, its window keeps its size when dragged and can be maximised and restored;
+# Kelvora's window shows its controls as it does on X11.
+#
+# Weston runs with its own socket in a private runtime folder. Its headless back end has no
+# input devices, so nothing could close a window there; Weston runs instead as a window of the
+# check's private X server, which passes the clicks of xdotool on to its Wayland clients. The
+# program itself has no X display.
+# Usage: wayland.sh kelvora|bounzel PATH/TO/PROGRAM APPLICATION_ID
+set -euo pipefail
+source "$(dirname "$0")/xvfb_lib.sh"
+program=$1
+executable=$2
+app_id=$3
+
+readonly output_size=800x600
+readonly background='rgb(32,32,32)'
+readonly sky_blue='rgb(166,202,240)'
+readonly red='rgb(255,0,0)'
+# Qt draws the window's frame itself on Weston: 30 pixels above the client area with the title
+# bar's buttons at the right end, and 3 pixels on the other sides.
+readonly frame_top=30 border=3
+readonly frame_colour='rgb(239,239,239)'
+
+# start_weston: starts Weston in the X server with a plain background and no panel, and waits
+# for its socket.
+start_weston() {
+    mkdir -p -m 0700 "$work_dir/runtime"
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff202020\npanel-position=none\n' \
+        >"$work_dir/weston.ini"
+    XDG_RUNTIME_DIR="$work_dir/runtime" weston --backend=x11-backend.so --use-pixman \
+        --width="${output_size%x*}" --height="${output_size#*x}" --socket=wayland-check \
+        --config="$work_dir/weston.ini" --log="$work_dir/weston.log" >/dev/null 2>&1 &
+    started_pids+=($!)
+    wait_until "$REAL_TIMEOUT" test -S "$work_dir/runtime/wayland-check" ||
+        fail "Weston did not start: $(tail -n 5 "$work_dir/weston.log")"
+    weston_window() { xwininfo -root -tree | awk '/"Weston Compositor/ { print $1; exit }' | grep .; }
+    wait_until "$REAL_TIMEOUT" weston_window || fail "Weston's window did not appear"
+    read -r output_x output_y _ _ < <(window_geometry "$(weston_window)")
+    note "Weston on $DISPLAY at $output_x,$output_y ($output_size)"
+}
+
+# start_wayland_program: the program on Weston, with no X display and Wayland's protocol log.
+start_wayland_program() {
+    start_program QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-check DISPLAY= \
+        WAYLAND_DEBUG=client "$executable"
+}
+
+# output_shot FILE: Weston's output as PNG. The pointer is moved off the output first so that it
+# does not hover over a window; Weston still draws it where it last was on the output.
+output_shot() {
+    xdotool mousemove $((output_x + ${output_size%x*} + 10)) $((output_y + 10))
+    import -window root -crop "${output_size}+${output_x}+${output_y}" +repage "png:$1"
+}
+
+# frame_lines MASK SCALE LENGTH MIN: the first and last line (column or row, as SCALE shrinks
+# the mask to one row or one column) with at least MIN white pixels of LENGTH.
+frame_lines() {
+    convert "$1" -scale "$2!" -depth 16 -compress none pgm:- | tail -n +4 | tr -s ' ' '\n' |
+        sed '/^$/d' | awk -v length_="$3" -v min="$4" '
+            $1 * length_ / 65535 >= min { if (first == "") first = NR - 1; last = NR - 1 }
+            END { print first, last }'
+}
+
+# measure SHOT: sets window (the box of the frame Qt draws around the client area, WxH+X+Y on
+# the output) and win_x, win_y, win_w, win_h. The frame's colour is counted by lines, so that the
+# pointer, which Weston draws where it last was, does not count: the title bar's columns have
+# at least 25 pixels of it, the title bar's and the bottom border's rows at least 100.
+measure() {
+    local width=${output_size%x*} height=${output_size#*x} left right top bottom
+    color_mask "$1" "$output_size+0+0" "$frame_colour" 1% >"$work_dir/frame.png"
+    read -r left right < <(frame_lines "$work_dir/frame.png" "${width}x1" "$height" 25)
+    read -r top bottom < <(frame_lines "$work_dir/frame.png" "1x${height}" "$width" 100)
+    win_x=${left:-0} win_y=${top:-0} win_w=$((${right:--1} - win_x + 1)) win_h=$((${bottom:--1} - win_y + 1))
+    window="${win_w}x${win_h}+${win_x}+${win_y}"
+}
+
+# box_of FILE COLOR FUZZ: the box (WxH+X+Y) of the pixels of that colour; nothing if there are
+# none.
+box_of() {
+    convert "$1" -alpha off -fuzz "$3" -transparent "$2" -alpha extract -negate \
+        -bordercolor black -border 1 -format '%@ %[max]' info: 2>/dev/null |
+        awk -F'[x+ ]' '$5 > 0 { printf "%dx%d+%d+%d\n", $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# click X Y: a click at a point of Weston's output.
+click() { xdotool mousemove --sync $((output_x + $1)) $((output_y + $2)) click 1; }
+
+# title_button N: the centre of the Nth button of the title bar from the right (1 close,
+# 2 maximise).
+title_button() { echo $((win_x + win_w - border - 20 * $1 + 6)) $((win_y + frame_top / 2)); }
+
+protocol_requests() { grep -o " -> xdg_toplevel@[0-9]*\.$1(.*)" "$work_dir/program.log" || true; }
+
+# Everything the program printed besides Wayland's protocol log.
+check_quiet() {
+    local printed
+    printed=$(grep -v '^\[ *[0-9.]*\] ' "$work_dir/program.log" || true)
+    [ -z "$printed" ] || fail "the program printed:"$'\n'"$printed"
+}
+
+start_xvfb
+start_weston
+shot="$work_dir/shot.png"
+
+case "$program" in
+bounzel)
+    # look: a screenshot, and in it client (the sky-blue box, WxH+X+Y on the output), the red
+    # pixels in all (red_total) and inside the client area (red_inside) and their box (ball).
+    look() {
+        output_shot "$shot" || return 1
+        client=$(box_of "$shot" "$sky_blue" 2%)
+        [ -n "$client" ] || return 1
+        read -r red_total red_inside < <(color_mask "$shot" "$output_size+0+0" "$red" 10% |
+            convert png:- \( +clone -crop "$client" +repage \) -format '%[fx:round(mean*w*h)] ' info:)
+        ball=$(box_of "$shot" "$red" 10%)
+    }
+    # A disc of radius 40 covers about 5000 pixels, all inside the window.
+    ball_inside() { [ "$red_inside" -ge 4500 ] && [ "$red_inside" -le 5200 ] && [ "$red_total" -eq "$red_inside" ]; }
+    client_is() { look && [ "${client%%+*}" = "$1" ] && ball_inside; }
+
+    start_wayland_program
+    wait_until "$REAL_TIMEOUT" look || fail "no window appeared"
+    wait_until "$REAL_TIMEOUT" eval 'look && ball_inside' || fail "no ball inside the window"
+    [ "${client%%+*}" = 700x430 ] || fail "the window's client area is $client"
+    measure "$shot"
+    IFS='x+' read -r _ _ cx cy <<<"$client"
+    [ $((cx - win_x)) -eq "$border" ] && [ $((cy - win_y)) -eq "$frame_top" ] ||
+        fail "the frame is not where expected: window $window, client $client"
+    first=$ball
+    cp "$shot" "$work_dir/bounzel-wayland.png"
+    note "window $window, client $client, ball at $first"
+    wait_until "$REAL_TIMEOUT" eval 'look && ball_inside && [ "$ball" != "$first" ]' ||
+        fail "the ball stayed at $first"
+    note "ball moved to $ball"
+
+    # Dragging the bottom right corner outwards does not resize the window in its normal state.
+    corner_x=$((output_x + win_x + win_w - 2)) corner_y=$((output_y + win_y + win_h - 2))
+    xdotool mousemove --sync "$corner_x" "$corner_y" sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove $((corner_x + 5)) $((corner_y + 20)) sleep 0.2 \
+        mousemove $((corner_x + 8)) $((corner_y + 80)) sleep 0.3 mouseup 1
+    # Weston asked for a larger size while the corner was dragged.
+    asked=$(grep -o ' xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work_dir/program.log" |
+        sed 's/.*(//; s/,//' | awk '$1 * $2 > largest { largest = $1 * $2; size = $1 "x" $2 }
+            END { print size }')
+    [ -n "$asked" ] && [ "${asked#*x}" -gt "$win_h" ] ||
+        fail "the drag did not resize: Weston asked for ${asked:-nothing}"
+    sleep 0.5
+    wait_until "$REAL_TIMEOUT" client_is 700x430 || fail "after a drag the client area is $client"
+    note "dragging the corner to $asked leaves the client area at $client"
+
+    # Maximised, it fills the output; restored, it has its designed size again.
+    measure "$shot"
+    read -r bx by < <(title_button 2)
+    click "$bx" "$by"
+    wait_until "$REAL_TIMEOUT" eval 'look && [ "${client%%x*}" -gt 760 ] && ball_inside' ||
+        fail "maximising left the client area at $client"
+    cp "$shot" "$work_dir/bounzel-wayland-maximised.png"
+    note "maximised: client $client"
+    measure "$shot"
+    read -r bx by < <(title_button 2)
+    click "$bx" "$by"
+    wait_until "$REAL_TIMEOUT" client_is 700x430 || fail "restoring left the client area at $client"
+    note "restored: client $client"
+
+    # "Закрыть" (Button1 at 592,384, 75 x 25) ends the program.
+    IFS='x+' read -r _ _ cx cy <<<"$client"
+    click $((cx + 592 + 37)) $((cy + 384 + 12))
+    ;;
+kelvora)
+    # The window as it looks on X11, to compare with.
+    start_program "$executable"
+    xwindow=$(wait_window Kelvora)
+    read -r x y w h < <(window_geometry "$xwindow")
+    picture_drawn() { screenshot "$1" && [ "$(count_dark "$1" "160x140+$((x + 20))+$((y + 80))")" -ge 400 ]; }
+    wait_until "$REAL_TIMEOUT" picture_drawn "$work_dir/x11.png" || fail "no window on X11"
+    convert "$work_dir/x11.png" -crop "${w}x${h}+${x}+${y}" +repage "$work_dir/x11.png"
+    stop_process "$program_pid"
+    start_wayland_program
+
+    wayland_drawn() {
+        output_shot "$shot" && measure "$shot" && [ "$win_w" -gt 100 ] &&
+            [ "$(count_dark "$shot" "160x140+$((win_x + border + 20))+$((win_y + frame_top + 80))")" -ge 400 ]
+    }
+    wait_until "$REAL_TIMEOUT" wayland_drawn || fail "no window with the triangle picture appeared"
+    cw=$((win_w - 2 * border)) ch=$((win_h - frame_top - border))
+    [ "${cw}x${ch}" = "${w}x${h}" ] || fail "the client area is ${cw}x${ch} on Wayland, ${w}x${h} on X11"
+    cp "$shot" "$work_dir/kelvora-wayland.png"
+    note "window $window, client ${cw}x${ch} as on X11"
+    # Each 32 x 32 tile of the client area against the one on X11, slightly blurred so that
+    # text compares by its ink: a control that is missing, cut off or moved differs.
+    convert "$shot" -crop "${cw}x${ch}+$((win_x + border))+$((win_y + frame_top))" +repage \
+        "$work_dir/wayland-client.png"
+    worst=$(convert \( "$work_dir/x11.png" -blur 0x1.5 \) \( "$work_dir/wayland-client.png" -blur 0x1.5 \) \
+        -compose difference -composite -colorspace Gray -crop 32x32 \
+        -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1)
+    read -r difference tile <<<"$worst"
+    note "largest difference of a tile from X11: $difference at $tile"
+    awk -v d="$difference" 'BEGIN { exit !(d <= 0.02) }' ||
+        fail "the client area differs from X11 at $tile by $difference"
+
+    # The close button of the title bar ends the program.
+    read -r bx by < <(title_button 1)
+    click "$bx" "$by"
+    ;;
+*) fail "unknown program $program" ;;
+esac
+
+wait_program_exit
+[ "$program_status" -eq 0 ] || fail "exit status $program_status"
+note "closed, exit status 0"
+
+# The ID the program gives its window, from the requests it sent to Weston.
+requested_ids=$(protocol_requests set_app_id | sed 's/.*set_app_id//' | sort -u)
+[ "$requested_ids" = "(\"$app_id\")" ] || fail "the window's application IDs: ${requested_ids:-none}"
+note "application ID $requested_ids"
+check_quiet
+if [ -n "${REAL_SHOTS_DIR:-}" ]; then
+    cp "$work_dir"/*-wayland*.png "$REAL_SHOTS_DIR"/
+fi
