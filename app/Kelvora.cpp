@@ -1,9 +1,10 @@
 #include "GuardedApplication.h"
 #include "MainUnit.h"
+#include "QtTranslations.h"
 
 int main(int argc, char* argv[]) {
     GuardedApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Решение треугольников"));
+    InstallQtTranslations(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.svg")));
     TMainForm MainForm;
     MainForm.show();
