@@ -12,9 +12,9 @@ class QWidget;
 //
 // Window managers refuse to maximise a window whose minimum and maximum sizes are equal, so the
 // kept size is asked for as the window's minimum and base size with a resize step larger than
-// any screen: no other size can be reached by a drag. Window managers let a maximised window
-// fill the screen whatever its step; the step is withdrawn while the window is maximised or
-// full-screen all the same, for any that would not.
+// any screen: no other size can be reached by a drag. A window manager might hold a maximised
+// window to whole steps too, so the step is withdrawn while the window is maximised or
+// full-screen.
 class NormalSizeLock : public QObject {
 public:
     NormalSizeLock(QWidget* window, QSize size);

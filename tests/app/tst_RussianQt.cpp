@@ -69,6 +69,15 @@ private slots:
                               "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
     }
 
+    // The shortcuts that the menu shows beside its entries stay as they are.
+    void menuShortcutTexts() {
+        WindowDriver d;
+        QCOMPARE(d.w().FileNewAction->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+N"));
+        QCOMPARE(d.w().FileSaveReportAction->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+S"));
+    }
+
     void fileErrorDetail() {
         QTemporaryDir dir;
         WindowDriver d;
