@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <climits>
@@ -133,23 +134,37 @@ bool RanAsNobody() {
     if (geteuid() != 0)
         return false;
     QTemporaryDir home;
-    if (!home.isValid())
-        qFatal("no temporary folder");
     const passwd* nobody = getpwnam("nobody");
-    if (nobody == nullptr ||
+    if (!home.isValid() || nobody == nullptr ||
         chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
-        qFatal("cannot give the temporary folder to nobody");
+        qFatal("cannot give a temporary folder to nobody");
+    // The build may lie where nobody may not look (under /root): the test's executable, which
+    // takes only system libraries from outside, and the leak checker's suppressions go into
+    // the folder.
+    const QString executable = QDir(home.path()).filePath("test");
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), executable))
+        qFatal("cannot copy the test");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString leakOptions = environment.value("LSAN_OPTIONS");
+    static const QRegularExpression suppressions("suppressions=([^:]+)");
+    const QRegularExpressionMatch named = suppressions.match(leakOptions);
+    if (named.hasMatch()) {
+        const QString copy = QDir(home.path()).filePath("lsan.supp");
+        QFile::copy(named.captured(1), copy);
+        leakOptions.replace(named.capturedStart(1), named.capturedLength(1), copy);
+        environment.insert("LSAN_OPTIONS", leakOptions);
+    }
     environment.insert("TMPDIR", home.path());
     environment.insert("HOME", home.path());
     environment.remove("XDG_RUNTIME_DIR");
     QProcess process;
     process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
     const QString testCase =
         QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
-    process.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                              QCoreApplication::applicationFilePath(), testCase});
+    process.start("setpriv",
+                  {"--reuid=nobody", "--regid=nogroup", "--clear-groups", executable, testCase});
     const bool finished = process.waitForFinished(60000);
     const QByteArray output = process.readAll();
     if (!finished || process.exitStatus() != QProcess::NormalExit)
