@@ -16,7 +16,7 @@ targets=("$@")
 
 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DKELVORA_FUZZ=ON -DKELVORA_BENCH=OFF >/dev/null
+    -DKELVORA_FUZZ=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=ON >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 mkdir -p build-fuzz/findings

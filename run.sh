@@ -9,6 +9,6 @@ case "$program" in
     *) echo "usage: $0 [kelvora|bounzel]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target "$target"
 exec "build/$path"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ./test.sh: installs what is missing, checks the formatting, builds and runs every test twice
-# (normal build, then AddressSanitizer + UndefinedBehaviorSanitizer), and checks that the engine
-# gives bit-identical results at -O2, at -O0 and under the sanitizers.
+# (optimised Release build at -O3, then AddressSanitizer + UndefinedBehaviorSanitizer at -O2),
+# and checks that the engine gives bit-identical results at -O3, at -O0 and under the
+# sanitizers. Every build here treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -10,12 +11,12 @@ scripts/check-format.sh
 configure() { # build dir, extra cmake arguments...
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S . -B "$dir" -G Ninja -DKELVORA_WERROR=ON "$@" >/dev/null
 }
 jobs=$(nproc)
 
-echo "== normal build"
-configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== normal build (Release)"
+configure build -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -34,7 +35,7 @@ fingerprint() { "$1/tests/engine/engine_fingerprint"; }
 reference=$(fingerprint build)
 for dir in build-o0 build-asan; do
     if [ "$(fingerprint "$dir")" != "$reference" ]; then
-        echo "engine results in $dir differ from the -O2 build" >&2
+        echo "engine results in $dir differ from the -O3 build" >&2
         diff <(echo "$reference") <(fingerprint "$dir") | head -20 >&2
         exit 1
     fi

@@ -2,6 +2,7 @@
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "ProjectVersion.h"
+#include "QtTranslations.h"
 
 int main(int argc, char* argv[]) {
     // The name is the window class an X11 panel groups the window by; the desktop file name is
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     GuardedApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Решение треугольников"));
+    InstallQtTranslations(application);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.svg")));
     TMainForm MainForm;
     MainForm.show();

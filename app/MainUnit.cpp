@@ -20,7 +20,10 @@
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
+    // The program's title: the window's caption, which taskbars show, and the name of the
+    // window when it is minimised. No other window's caption carries it.
     setWindowTitle(QStringLiteral("Решение треугольников"));
+    setWindowIconText(windowTitle());
     setFont(PageFont());
 
     CreateActions();

@@ -4,12 +4,13 @@
 #include "Exceptions.h"
 #include "rtf/RtfWriter.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 QFont PageFont() {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -37,6 +38,20 @@ void AppendLine(QTextDocument& document, const QString& line, const QTextCharFor
     cursor.insertText(line, format);
 }
 
+namespace {
+
+// True when the name does not exist yet, or leads (through any links) to a regular file.
+bool IsRegularFileOrNew(const QString& fileName) {
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat target {};
+    if (stat(name.constData(), &target) == 0)
+        return S_ISREG(target.st_mode);
+    // A link that leads in a circle exists but names no file; a dangling one names a new file.
+    return errno != ELOOP;
+}
+
+} // namespace
+
 void SaveRtfFile(const QTextDocument& document, const QString& fileName) {
     const QByteArray rtf = WriteRtf(document);
     QSaveFile file(fileName);
@@ -44,10 +59,14 @@ void SaveRtfFile(const QTextDocument& document, const QString& fileName) {
         throw Exception(QString::fromUtf8(SSaveFailed).arg(fileName, reason).toStdString());
     };
     // The new content takes the name by a rename, which would put a regular file in place of
-    // a pipe, a device or a folder of that name: refuse those instead.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile())
+    // a pipe, a device, a folder or a symbolic link that leads in a circle: refuse those
+    // instead. A link to a file, or to a name that does not exist yet, is written through.
+    if (!IsRegularFileOrNew(fileName))
         fail(QString::fromUtf8(SNotRegularFile));
+    // Where the folder refuses the temporary file but the file itself may be written (a shared
+    // folder, a file handed over by its owner), the content is written in place instead. Only
+    // that refusal falls back; everything else keeps the replace by a rename.
+    file.setDirectWriteFallback(true);
     // Unbuffered, so that a short write (a full disk) shows in the count written here; through
     // Qt's buffer it would be lost and commit() would keep a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "ProjectVersion.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     QApplication application(argc, argv);
+    InstallQtTranslations(application);
     TForm1 window;
     Form1 = &window;
     window.show();

@@ -2,29 +2,32 @@
 
 #include <QObject>
 #include <QSize>
-#include <QTimer>
 
 class QWidget;
 
-// Keeps a top-level window at one size while it is in its normal state, so that dragging its
-// border does not resize it, and still lets it be maximised: a maximised or full-screen window
-// takes the size it is given, and once restored it returns to the kept size.
+// Asks the window manager to keep a top-level window at one size while it is in its normal
+// state, so that dragging its border does not resize it at all, and still lets the user
+// maximise it: a maximised or full-screen window takes the size it is given, and once restored
+// it is back at the kept size, where the window manager put it.
 //
-// Window-manager size hints cannot express this: with the minimum equal to the maximum size
-// window managers also refuse to maximise. So the window stays growable for the window manager,
-// it cannot shrink below the kept size, and a size change in the normal state is undone.
+// Window managers refuse to maximise a window whose minimum and maximum sizes are equal, so the
+// kept size is asked for as the window's minimum and base size with a resize step larger than
+// any screen: no other size can be reached by a drag. A window manager might hold a maximised
+// window to whole steps too, so the step is withdrawn while the window is maximised or
+// full-screen.
 class NormalSizeLock : public QObject {
 public:
     NormalSizeLock(QWidget* window, QSize size);
+
+    // The resize step asked for in the normal state.
+    static constexpr int Step = 32768;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool inNormalState() const;
-    void restoreSize();
+    void askForSize();
 
     QWidget* FWindow;
     QSize FSize;
-    QTimer FDelay;
 };

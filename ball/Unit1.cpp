@@ -117,6 +117,9 @@ void TForm1::createControls() {
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->setObjectName("Button1");
     Button1->resize(buttonSize);
+    // Enter presses the focused button as Space does; outside a dialog a push button answers
+    // Enter only when it is made to.
+    Button1->setAutoDefault(true);
     Button1->setFocus();
 }
 

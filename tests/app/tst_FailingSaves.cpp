@@ -1,6 +1,11 @@
-// Saves that fail, run through the real save command: each is shown by the error box with the
-// file's name, keeps what was there byte for byte, leaves no temporary file behind, and the
-// program goes on working.
+// Saves in places that are not a plain writable folder, run through the real save command.
+// A save that fails is shown by the error box with the file's name, keeps what was there byte
+// for byte (unless it had to write into the file itself), leaves no temporary file behind, and
+// the program goes on working. A file the user may write in a folder that refuses new files is
+// replaced in place.
+//
+// Root writes into any folder, so the cases about permissions run as the unprivileged user
+// "nobody" when the test runs as root: the test runs itself again for that one case.
 #include "WindowDriver.h"
 
 #include <QAction>
@@ -10,9 +15,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <climits>
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,12 +31,22 @@ namespace {
 // What stands at the chosen place before the save.
 enum class Setup {
     Nothing,
-    ExistingFile,        // the chosen name is a file with old content
-    RegularFileAsFolder, // the first part of the name is a regular file
-    Folder,              // the chosen name is a folder
-    ReadOnlyFolder,      // the folder of the name may not be written
-    NamedPipe,           // the chosen name is a named pipe, not a regular file
+    ExistingFile,         // the chosen name is a file with old content
+    RegularFileAsFolder,  // the first part of the name is a regular file
+    Folder,               // the chosen name is a folder
+    ReadOnlyFolder,       // the folder of the name may not be written
+    FileInReadOnlyFolder, // a file the user may write, in a folder that may not be written
+    NamedPipe,            // the chosen name is a named pipe, not a regular file
+    SelfLink,             // the chosen name is a symbolic link that points to itself
 };
+
+// Gives write permission back to the folders a setup locked, so that they can be removed.
+void Unlock(const QString& folder) {
+    for (const char* locked : {"locked", "shared"})
+        if (QFileInfo(QDir(folder).filePath(QLatin1String(locked))).isDir())
+            QFile::setPermissions(QDir(folder).filePath(QLatin1String(locked)),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 // Every entry under the root with its kind, files with their content's hash: what a save may
 // not change.
@@ -77,6 +96,85 @@ private:
     bool FActive = false;
 };
 
+// Puts what the setup describes at the chosen name in the test's folder.
+bool Prepare(Setup setup, const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    const QString path = dir.filePath(name);
+    const auto readOnlyFolder = [&](const char* sub) {
+        return QFile::setPermissions(dir.filePath(QLatin1String(sub)),
+                                     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    };
+    switch (setup) {
+    case Setup::Nothing:
+        return true;
+    case Setup::ExistingFile:
+        return WriteFile(path, "old content\n\x01\xff");
+    case Setup::RegularFileAsFolder:
+        return WriteFile(dir.filePath("plain.txt"), "not a folder");
+    case Setup::Folder:
+        return dir.mkdir(name) && WriteFile(dir.filePath(name + "/inside.txt"), "inside");
+    case Setup::NamedPipe:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Setup::ReadOnlyFolder:
+        return dir.mkdir("locked") && readOnlyFolder("locked");
+    case Setup::FileInReadOnlyFolder:
+        return dir.mkdir("shared") && WriteFile(path, "old content\n\x01\xff") &&
+               readOnlyFolder("shared");
+    case Setup::SelfLink:
+        return QFile::link(QFileInfo(path).fileName(), path);
+    }
+    return false;
+}
+
+// When the test runs as root, runs the current case again in a new process of this test as
+// the user "nobody", in a temporary folder of that user's, and tells whether it did. The case
+// then passes or fails with that process.
+bool RanAsNobody() {
+    if (geteuid() != 0)
+        return false;
+    QTemporaryDir home;
+    const passwd* nobody = getpwnam("nobody");
+    if (!home.isValid() || nobody == nullptr ||
+        chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+        qFatal("cannot give a temporary folder to nobody");
+    // The build may lie where nobody may not look (under /root): the test's executable, which
+    // takes only system libraries from outside, and the leak checker's suppressions go into
+    // the folder.
+    const QString executable = QDir(home.path()).filePath("test");
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), executable))
+        qFatal("cannot copy the test");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString leakOptions = environment.value("LSAN_OPTIONS");
+    static const QRegularExpression suppressions("suppressions=([^:]+)");
+    const QRegularExpressionMatch named = suppressions.match(leakOptions);
+    if (named.hasMatch()) {
+        const QString copy = QDir(home.path()).filePath("lsan.supp");
+        QFile::copy(named.captured(1), copy);
+        leakOptions.replace(named.capturedStart(1), named.capturedLength(1), copy);
+        environment.insert("LSAN_OPTIONS", leakOptions);
+    }
+    environment.insert("TMPDIR", home.path());
+    environment.insert("HOME", home.path());
+    environment.remove("XDG_RUNTIME_DIR");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const QString testCase =
+        QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    process.start("setpriv",
+                  {"--reuid=nobody", "--regid=nogroup", "--clear-groups", executable, testCase});
+    const bool finished = process.waitForFinished(60000);
+    const QByteArray output = process.readAll();
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
+        QTest::qFail(qPrintable("as nobody: " + process.errorString() + "\n" + output), __FILE__,
+                     __LINE__);
+    else if (process.exitCode() != 0)
+        QTest::qFail(qPrintable("as nobody, failed:\n" + output), __FILE__, __LINE__);
+    return true;
+}
+
 } // namespace
 
 class FailingSavesTest : public QObject {
@@ -87,53 +185,50 @@ private slots:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("sizeLimit");
+        QTest::addColumn<bool>("unprivileged"); // run as a user without root's rights
+        QTest::addColumn<QString>("reason");    // the error's reason, where it is ours
+        const QString notRegular = QString::fromUtf8("это не обычный файл");
         QTest::newRow("folder that does not exist")
-            << Setup::Nothing << "no such folder/report.rtf" << false;
+            << Setup::Nothing << "no such folder/report.rtf" << false << false << QString();
         QTest::newRow("path through a regular file")
-            << Setup::RegularFileAsFolder << "plain.txt/report.rtf" << false;
+            << Setup::RegularFileAsFolder << "plain.txt/report.rtf" << false << false << QString();
         QTest::newRow("name longer than NAME_MAX")
-            << Setup::Nothing << QString(NAME_MAX + 1, u'r') << false;
-        QTest::newRow("name of a folder") << Setup::Folder << "reports" << false;
-        QTest::newRow("name ending in a slash") << Setup::Nothing << "report.rtf/" << false;
-        QTest::newRow("disk full, new file") << Setup::Nothing << "new.rtf" << true;
-        QTest::newRow("disk full, existing file") << Setup::ExistingFile << "kept.rtf" << true;
-        QTest::newRow("name of a named pipe") << Setup::NamedPipe << "pipe" << false;
+            << Setup::Nothing << QString(NAME_MAX + 1, u'r') << false << false << QString();
+        QTest::newRow("name of a folder")
+            << Setup::Folder << "reports" << false << false << notRegular;
+        QTest::newRow("name ending in a slash")
+            << Setup::Nothing << "report.rtf/" << false << false << QString();
+        QTest::newRow("disk full, new file")
+            << Setup::Nothing << "new.rtf" << true << false << QString();
+        QTest::newRow("disk full, existing file")
+            << Setup::ExistingFile << "kept.rtf" << true << false << QString();
+        QTest::newRow("name of a named pipe")
+            << Setup::NamedPipe << "pipe" << false << false << notRegular;
+        QTest::newRow("symbolic link to itself")
+            << Setup::SelfLink << "loop.rtf" << false << false << notRegular;
         QTest::newRow("folder without write permission")
-            << Setup::ReadOnlyFolder << "locked/report.rtf" << false;
+            << Setup::ReadOnlyFolder << "locked/report.rtf" << false << true << QString();
+        // The file is written in place, and the full disk still fails the save.
+        QTest::newRow("disk full, file in a folder without write permission")
+            << Setup::FileInReadOnlyFolder << "shared/kept.rtf" << true << true << QString();
     }
     void failingSave() {
         QFETCH(Setup, setup);
         QFETCH(QString, name);
         QFETCH(bool, sizeLimit);
-        if (setup == Setup::ReadOnlyFolder && geteuid() == 0)
-            QSKIP("root writes into any folder");
+        QFETCH(bool, unprivileged);
+        QFETCH(QString, reason);
+        if (unprivileged && RanAsNobody())
+            return;
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(name);
-        switch (setup) {
-        case Setup::Nothing:
-            break;
-        case Setup::ExistingFile:
-            QVERIFY(WriteFile(path, "old content\n\x01\xff"));
-            break;
-        case Setup::RegularFileAsFolder:
-            QVERIFY(WriteFile(dir.filePath("plain.txt"), "not a folder"));
-            break;
-        case Setup::Folder:
-            QVERIFY(QDir(dir.path()).mkdir(name));
-            QVERIFY(WriteFile(dir.filePath(name + "/inside.txt"), "inside"));
-            break;
-        case Setup::NamedPipe:
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-            break;
-        case Setup::ReadOnlyFolder:
-            QVERIFY(QDir(dir.path()).mkdir("locked"));
-            QVERIFY(
-                QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
-            break;
-        }
-        const QMap<QString, QByteArray> before = Snapshot(dir.path());
+        const auto unlock = qScopeGuard([&] { Unlock(dir.path()); });
+        QVERIFY(Prepare(setup, dir.path(), name));
+        // Written in place, the file itself cannot keep its old content; all else stays.
+        const bool inPlace = setup == Setup::FileInReadOnlyFolder;
+        QMap<QString, QByteArray> before = Snapshot(dir.path());
         const bool existed = QFileInfo::exists(path);
 
         WindowDriver d;
@@ -157,8 +252,15 @@ private slots:
         QVERIFY2(error.text.startsWith(QStringLiteral("Произошла внутренняя ошибка :\n")),
                  qPrintable(error.text));
         QVERIFY2(error.text.contains(path), qPrintable(error.text));
+        QVERIFY2(error.text.endsWith(reason), qPrintable(error.text));
 
-        QCOMPARE(Snapshot(dir.path()), before);   // nothing changed, no temporary file left
+        // Nothing changed, no temporary file left.
+        QMap<QString, QByteArray> after = Snapshot(dir.path());
+        if (inPlace) {
+            QVERIFY(after.contains(name));
+            after[name] = before[name];
+        }
+        QCOMPARE(after, before);
         QCOMPARE(d.report().size(), reportLines); // the page keeps its content
 
         // The program goes on: the next solve reports, the next save to a good name writes.
@@ -171,10 +273,52 @@ private slots:
         QFile good(*d.saveAs);
         QVERIFY(good.open(QIODevice::ReadOnly));
         QVERIFY(good.readAll().startsWith("{\\rtf1"));
+    }
 
-        if (setup == Setup::ReadOnlyFolder)
-            QFile::setPermissions(dir.filePath("locked"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A file the user may write is replaced in place only where its folder refuses the
+    // temporary file; elsewhere the new content takes the name by a rename (a new file).
+    void replaceInPlaceOnlyWhereTheFolderRefuses_data() {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("folder with write permission") << Setup::ExistingFile << "kept.rtf" << false;
+        QTest::newRow("folder without write permission")
+            << Setup::FileInReadOnlyFolder << "shared/kept.rtf" << true;
+    }
+    void replaceInPlaceOnlyWhereTheFolderRefuses() {
+        QFETCH(Setup, setup);
+        QFETCH(QString, name);
+        QFETCH(bool, inPlace);
+        if (RanAsNobody())
+            return;
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(name);
+        const auto unlock = qScopeGuard([&] { Unlock(dir.path()); });
+        QVERIFY(Prepare(setup, dir.path(), name));
+        struct stat old {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &old), 0);
+        const QStringList entries = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries);
+
+        WindowDriver d;
+        d.enterThreeFourFive();
+        d.solve();
+        d.saveAs = path;
+        d.answers = {MessageBoxAnswer::Yes};
+        d.w().FileSaveReportAction->trigger();
+
+        QCOMPARE(d.messages.size(), size_t(1)); // the overwrite question, no error
+        QCOMPARE(d.messages[0].kind, MessageBoxKind::Confirmation);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray rtf = saved.readAll();
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.trimmed().endsWith('}'));
+        struct stat now {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &now), 0);
+        QCOMPARE(now.st_ino == old.st_ino, inPlace);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries), entries);
     }
 };
 

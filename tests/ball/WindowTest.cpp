@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 const QColor skyBlue(166, 202, 240);
@@ -60,6 +61,7 @@ private slots:
     void tickRepaintsOnlyTheBallsPath();
     void windowShowsTheImageUnderTheButton();
     void realTimerMovesTheBall();
+    void buttonClosesTheProgram_data();
     void buttonClosesTheProgram();
 };
 
@@ -100,20 +102,15 @@ void WindowTest::onlyTheButtonTakesFocus() {
 
 void WindowTest::sizeFollowsWindowState_data() {
     QTest::addColumn<bool>("maximise");
-    QTest::addColumn<QSize>("drag");
     QTest::addColumn<bool>("restore");
-    QTest::addColumn<bool>("keepsDesignedSize");
-    QTest::newRow("drag in normal state") << false << QSize(900, 600) << false << true;
-    QTest::newRow("shrink in normal state") << false << QSize(500, 300) << false << true;
-    QTest::newRow("maximised") << true << QSize() << false << false;
-    QTest::newRow("restored") << true << QSize() << true << true;
+    QTest::newRow("normal") << false << false;
+    QTest::newRow("maximised") << true << false;
+    QTest::newRow("restored") << true << true;
 }
 
 void WindowTest::sizeFollowsWindowState() {
     QFETCH(bool, maximise);
-    QFETCH(QSize, drag);
     QFETCH(bool, restore);
-    QFETCH(bool, keepsDesignedSize);
     ShownForm shown;
     TForm1& form = shown.form();
     shown.tick();
@@ -121,22 +118,33 @@ void WindowTest::sizeFollowsWindowState() {
     if (maximise) {
         form.showMaximized();
     }
-    if (drag.isValid()) {
-        form.resize(drag);
-    }
     if (restore) {
         form.showNormal();
     }
+    const bool normal = !maximise || restore;
     const QSize frame = form.frameGeometry().size() - form.size();
     const QSize expected =
-        keepsDesignedSize ? QSize(700, 430) : form.screen()->availableGeometry().size() - frame;
-    // The size lock acts a moment after the last resize.
+        normal ? QSize(700, 430) : form.screen()->availableGeometry().size() - frame;
     QTRY_COMPARE(form.size(), expected);
     QCOMPARE(form.canvas().image().size(), expected);
     QCOMPARE(form.Button1->geometry(),
              QRect(expected.width() - 108, expected.height() - 46, 75, 25));
     // The image keeps what was drawn.
     QCOMPARE(form.canvas().image().pixelColor(centre), red);
+
+    // What the window manager is asked for: in the normal state no size but the designed one
+    // is reachable by a drag (the base size plus whole steps larger than any screen), while
+    // maximising stays allowed (the maximum size is left open).
+    const QWindow* window = form.windowHandle();
+    QCOMPARE(window->minimumSize(), QSize(700, 430));
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(window->baseSize(), QSize(700, 430));
+    const QSize step = window->sizeIncrement();
+    if (normal) {
+        QVERIFY2(step.width() > 16384 && step.height() > 16384, "a drag could reach another size");
+    } else {
+        QVERIFY2(step.width() <= 1 && step.height() <= 1, "the maximised window is held to steps");
+    }
 }
 
 void WindowTest::ballPixels_data() {
@@ -243,10 +251,28 @@ void WindowTest::realTimerMovesTheBall() {
     QTRY_COMPARE(form.grab().toImage().pixelColor(260, 160), red);
 }
 
+void WindowTest::buttonClosesTheProgram_data() {
+    QTest::addColumn<int>("key"); // 0: a click with the mouse
+    QTest::newRow("click") << 0;
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
 void WindowTest::buttonClosesTheProgram() {
+    QFETCH(int, key);
     ShownForm shown(ShownForm::Timer::Running);
     TForm1& form = shown.form();
-    QTimer::singleShot(0, form.Button1, [&] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTimer::singleShot(0, form.Button1, [&] {
+        if (key == 0) {
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        } else {
+            // Without a widget the keys go to the one with the focus, as the user's keys do.
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+        }
+    });
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());

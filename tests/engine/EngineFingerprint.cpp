@@ -75,12 +75,18 @@ void SolveByEveryMethod(const Setup& Case) {
         Solver.Perimeter = -3;
         Solver.Area = -4;
 
-        std::string Text = std::to_string(++Line) + " m" + std::to_string(Method) + " " +
-                           Outcome(Solver, Method) + " in=";
+        std::string Text = std::to_string(++Line);
+        Text += " m";
+        Text += std::to_string(Method);
+        Text += ' ';
+        Text += Outcome(Solver, Method);
+        Text += " in=";
         for (const auto Flag : InputFlags)
             Text += Solver.*Flag ? '1' : '0';
-        for (const auto Number : Numbers)
-            Text += " " + Hex(Solver.*Number);
+        for (const auto Number : Numbers) {
+            Text += ' ';
+            Text += Hex(Solver.*Number);
+        }
         std::puts(Text.c_str());
     }
 }

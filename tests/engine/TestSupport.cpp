@@ -44,8 +44,11 @@ template <typename Visit> void ForEachName(std::string_view Names, Visit&& Visit
 std::string NamesOf(const TKelvora& Solver, bool TKelvora::*Named::*Flag) {
     std::string Names;
     for (const auto& Parameter : Parameters)
-        if (Solver.*(Parameter.*Flag))
-            Names += (Names.empty() ? "" : " ") + std::string(Parameter.Name);
+        if (Solver.*(Parameter.*Flag)) {
+            if (!Names.empty())
+                Names += ' ';
+            Names += Parameter.Name;
+        }
     return Names;
 }
 

@@ -103,7 +103,10 @@ report="$work_dir/report 3-4-5.rtf"
 key ctrl+s
 wait_until "$REAL_TIMEOUT" second_window_shown || fail "Ctrl+S showed no dialog"
 dialog=$(xdotool search --onlyvisible --pid "$program_pid" | grep -vx "$window" | head -n 1)
-note "save dialog '$(window_title "$dialog")'"
+dialog_title=$(window_title "$dialog")
+# Qt's own title for the dialog, in English in this locale, and nothing added to it.
+[ "$dialog_title" = "Save As" ] || fail "the save dialog's caption is '$dialog_title'"
+note "save dialog '$dialog_title'"
 xdotool windowfocus --sync "$dialog"
 # The file name box has the focus; a full path names the folder too.
 xdotool type --delay 20 "$report"

@@ -76,6 +76,19 @@ start_xvfb() {
     note "Xvfb on $DISPLAY ($screen)"
 }
 
+# start_openbox: starts the openbox window manager, with its default settings, on the private
+# display and waits until it manages the screen.
+start_openbox() {
+    HOME="$work_dir" XDG_CONFIG_HOME="$work_dir/config" openbox --sm-disable \
+        >"$work_dir/openbox.log" 2>&1 &
+    started_pids+=($!)
+    wait_until "$REAL_TIMEOUT" window_manager_running ||
+        fail "openbox did not start: $(cat "$work_dir/openbox.log")"
+    note "openbox manages the screen"
+}
+
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
 # start_program [NAME=VALUE...] EXECUTABLE: starts the program under test on the private display
 # with a fixed environment (Qt's own file dialog, no desktop theme, '.' as the decimal separator,
 # no scaling) to which the NAME=VALUE pairs are added.

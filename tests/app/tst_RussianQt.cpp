@@ -1,0 +1,137 @@
+// In a Russian locale, with Qt's translations installed as the programs install them at
+// start-up: what Qt itself shows (the save dialog, the edit boxes' context menu, the detail of a
+// file error) is Russian, while the message boxes keep the captions and buttons the program
+// gives them.
+#include "QtTranslations.h"
+#include "WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+QStringList TextsOf(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* action : actions)
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    return texts;
+}
+
+template <typename Widget> QStringList TextsOf(const QList<Widget*>& widgets) {
+    QStringList texts;
+    for (const Widget* widget : widgets)
+        if (!widget->text().isEmpty())
+            texts << widget->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+class RussianQtTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(CommaLocale());
+        QVERIFY(InstallQtTranslations(*qApp));
+    }
+
+    void saveDialog() {
+        WindowDriver d;
+        QString title;
+        QStringList buttons;
+        QStringList labels;
+        SetSaveFileResponder([&](QFileDialog& dialog) -> std::optional<QString> {
+            dialog.show();
+            title = dialog.windowTitle();
+            buttons = TextsOf(dialog.findChildren<QPushButton*>());
+            labels = TextsOf(dialog.findChildren<QLabel*>());
+            return std::nullopt;
+        });
+        QTest::keyClick(&d.w(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Сохранить как"));
+        QCOMPARE(buttons, (QStringList{"&Сохранить", "Отмена"}));
+        QCOMPARE(labels, (QStringList{"&Имя файла:", "Перейти к:", "Типы файлов:"}));
+    }
+
+    void editContextMenu() {
+        WindowDriver d;
+        const std::unique_ptr<QMenu> menu(d.w().SideABEdit->createStandardContextMenu());
+        QCOMPARE(TextsOf(menu->actions()),
+                 (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                              "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+    }
+
+    // The shortcuts that the menu shows beside its entries stay as they are.
+    void menuShortcutTexts() {
+        WindowDriver d;
+        QCOMPARE(d.w().FileNewAction->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+N"));
+        QCOMPARE(d.w().FileSaveReportAction->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+S"));
+    }
+
+    void fileErrorDetail() {
+        QTemporaryDir dir;
+        WindowDriver d;
+        d.saveAs = dir.filePath("no such folder/report.rtf");
+        d.w().FileSaveReportAction->trigger();
+        QCOMPARE(d.messages.size(), size_t(1));
+        QCOMPARE(d.messages[0].text,
+                 QStringLiteral("Произошла внутренняя ошибка :\nНе удалось сохранить файл %1: "
+                                "Файл или каталог не существует")
+                     .arg(*d.saveAs));
+    }
+
+    // The real message box, answered by a click on its last button.
+    void messageBoxTexts_data() {
+        QTest::addColumn<MessageBoxKind>("kind");
+        QTest::addColumn<MessageBoxButtons>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("buttonTexts");
+        QTest::newRow("warning") << MessageBoxKind::Warning << MessageBoxButtons::Ok << "Warning"
+                                 << QStringList{"OK"};
+        QTest::newRow("error") << MessageBoxKind::Error << MessageBoxButtons::Ok << "Error"
+                               << QStringList{"OK"};
+        QTest::newRow("confirmation")
+            << MessageBoxKind::Confirmation << MessageBoxButtons::YesNoCancel << "Confirm"
+            << QStringList{"&No", "&Yes", "Cancel"};
+    }
+    void messageBoxTexts() {
+        QFETCH(MessageBoxKind, kind);
+        QFETCH(MessageBoxButtons, buttons);
+        QFETCH(QString, title);
+        QFETCH(QStringList, buttonTexts);
+        SetMessageBoxResponder(nullptr);
+        QString shownTitle;
+        QStringList shownButtons;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            poll.stop();
+            shownTitle = box->windowTitle();
+            shownButtons = TextsOf(box->findChildren<QPushButton*>());
+            QTest::mouseClick(box->buttons().constLast(), Qt::LeftButton);
+        });
+        poll.start(10);
+        QTimer::singleShot(10000, this, [] {
+            if (QWidget* stuck = QApplication::activeModalWidget())
+                stuck->close();
+        });
+        ShowMessageBox(kind, QStringLiteral("Текст"), buttons);
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownButtons, buttonTexts);
+    }
+};
+
+QTEST_MAIN(RussianQtTest)
+#include "tst_RussianQt.moc"
