@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -14,7 +15,9 @@ class QWidget;
 // kept size is asked for as the window's minimum and base size with a resize step larger than
 // any screen: no other size can be reached by a drag. A window manager might hold a maximised
 // window to whole steps too, so the step is withdrawn while the window is maximised or
-// full-screen.
+// full-screen. Window systems that ignore size steps (Wayland compositors among them) let a
+// drag change the size anyway; a moment after such a change in the normal state, the kept size
+// is set again.
 class NormalSizeLock : public QObject {
 public:
     NormalSizeLock(QWidget* window, QSize size);
@@ -26,8 +29,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool inNormalState() const;
     void askForSize();
+    void restoreSize();
 
     QWidget* FWindow;
     QSize FSize;
+    QTimer FDelay;
 };
