@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFileDialog>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -93,6 +94,30 @@ public:
         type(window->SideABEdit, ab);
         type(window->SideBCEdit, bc);
         type(window->SideACEdit, ac);
+    }
+    // Ticks and types parameters given as NAME=VALUE (AB, BC, AC, Alpha, Beta, Gamma) or
+    // NAME=X;Y (the points A, B and C), in the order given.
+    void enter(const QStringList& parameters) {
+        TMainForm& w = *window;
+        const QHash<QString, std::pair<QCheckBox*, QList<QLineEdit*>>> fields{
+            {"AB", {w.SideABCheckBox, {w.SideABEdit}}},
+            {"BC", {w.SideBCCheckBox, {w.SideBCEdit}}},
+            {"AC", {w.SideACCheckBox, {w.SideACEdit}}},
+            {"Alpha", {w.AngleAlphaCheckBox, {w.AngleAlphaEdit}}},
+            {"Beta", {w.AngleBetaCheckBox, {w.AngleBetaEdit}}},
+            {"Gamma", {w.AngleGammaCheckBox, {w.AngleGammaEdit}}},
+            {"A", {w.PointACheckBox, {w.PointAXEdit, w.PointAYEdit}}},
+            {"B", {w.PointBCheckBox, {w.PointBXEdit, w.PointBYEdit}}},
+            {"C", {w.PointCCheckBox, {w.PointCXEdit, w.PointCYEdit}}},
+        };
+        for (const QString& parameter : parameters) {
+            const QStringList nameValue = parameter.split(u'=');
+            const auto& [box, edits] = fields.value(nameValue[0]);
+            click(box);
+            const QStringList values = nameValue[1].split(u';');
+            for (qsizetype i = 0; i < edits.size(); ++i)
+                type(edits[i], values[i]);
+        }
     }
     // Sides 3, 4 and 5, the first written with a decimal separator.
     void enterThreeFourFive(QChar separator = u'.') {

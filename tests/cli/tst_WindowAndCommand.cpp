@@ -46,25 +46,7 @@ private slots:
         // The window, as a user fills it in.
         WindowDriver d;
         TMainForm& w = d.w();
-        const QHash<QString, std::pair<QCheckBox*, QList<QLineEdit*>>> fields{
-            {"AB", {w.SideABCheckBox, {w.SideABEdit}}},
-            {"BC", {w.SideBCCheckBox, {w.SideBCEdit}}},
-            {"AC", {w.SideACCheckBox, {w.SideACEdit}}},
-            {"Alpha", {w.AngleAlphaCheckBox, {w.AngleAlphaEdit}}},
-            {"Beta", {w.AngleBetaCheckBox, {w.AngleBetaEdit}}},
-            {"Gamma", {w.AngleGammaCheckBox, {w.AngleGammaEdit}}},
-            {"A", {w.PointACheckBox, {w.PointAXEdit, w.PointAYEdit}}},
-            {"B", {w.PointBCheckBox, {w.PointBXEdit, w.PointBYEdit}}},
-            {"C", {w.PointCCheckBox, {w.PointCXEdit, w.PointCYEdit}}},
-        };
-        for (const QString& parameter : parameters) {
-            const QStringList nameValue = parameter.split(u'=');
-            const auto& [box, edits] = fields.value(nameValue[0]);
-            d.click(box);
-            const QStringList values = nameValue[1].split(u';');
-            for (qsizetype i = 0; i < edits.size(); ++i)
-                d.type(edits[i], values[i]);
-        }
+        d.enter(parameters);
         if (radians) {
             w.AnglesMeasureComboBox->setFocus();
             QTest::keyClick(w.AnglesMeasureComboBox, Qt::Key_Down);
