@@ -4,9 +4,6 @@
 
 namespace {
 
-// Sine and cosine give 0 from this magnitude on.
-constexpr long double TrigArgumentLimit = 0x1p63L;
-
 void RequireNumber(CheckedReal X) {
     if (std::isnan(X.Value()))
         RaiseInvalidOp();

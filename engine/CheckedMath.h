@@ -5,6 +5,9 @@
 // The long double nearest to pi.
 inline constexpr long double Pi = 3.1415926535897932385L;
 
+// Sine and cosine give 0 from this magnitude on.
+inline constexpr long double TrigArgumentLimit = 0x1p63L;
+
 // Raise the arithmetic failures; out of line so that the checks stay small enough to inline.
 [[noreturn]] void RaiseInvalidOp();
 [[noreturn]] void RaiseZeroDivide();
@@ -68,7 +71,13 @@ CheckedReal Cos(CheckedReal X);
 // Two-argument arc tangent of Y / X, an angle in [-pi, pi].
 CheckedReal ArcTan2(CheckedReal Y, CheckedReal X);
 
-// Arc cosine as atan2(sqrt(1 - x * x), x): |x| > 1 fails at the square root.
+// Arc cosine as atan2(sqrt(1 - x * x), x), in the arithmetic of Real (this one formula serves
+// every arithmetic, so that they agree bit for bit).
+template <typename Real> Real ArcCosOf(Real X) {
+    return ArcTan2(Sqrt(Real(1.0L) - X * X), X);
+}
+
+// |x| > 1 fails at the square root.
 inline CheckedReal ArcCos(CheckedReal X) {
-    return ArcTan2(Sqrt(CheckedReal(1.0L) - X * X), X);
+    return ArcCosOf(X);
 }

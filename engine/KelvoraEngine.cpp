@@ -2,10 +2,13 @@
 
 #include "CheckedMath.h"
 #include "Exceptions.h"
+#include "FailureFlags.h"
 #include "MethodFormulas.h"
 #include "ParamRing.h"
+#include "PlainMath.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -33,10 +36,18 @@ constexpr std::array<SlotSource, 12> SlotTable = {{
 
 constexpr std::uint8_t FullTurn = 12;
 
+// Calls Visit(Slot) for every slot, with the slot number as a constant, so that the table's
+// member pointers become fixed offsets rather than being loaded one by one.
+template <typename Visitor> void ForEachSlot(Visitor Visit) {
+    [&]<std::size_t... Slot>(std::index_sequence<Slot...>) {
+        (Visit(std::integral_constant<std::size_t, Slot>{}), ...);
+    }
+    (std::make_index_sequence<SlotTable.size()>{});
+}
+
 TParamFlags DefinedRing(const TKelvora& Solver) {
     TParamFlags Ring{};
-    for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
-        Ring[Slot] = Solver.*SlotTable[Slot].Defined;
+    ForEachSlot([&](auto Slot) { Ring[Slot] = Solver.*SlotTable[Slot].Defined; });
     return Ring;
 }
 
@@ -44,8 +55,9 @@ TParamFlags DefinedRing(const TKelvora& Solver) {
 // the x87 unit.
 TParamValues ValueRing(const TKelvora& Solver) {
     TParamValues Ring;
-    for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
+    ForEachSlot([&](auto Slot) {
         std::memcpy(&Ring[Slot], &(Solver.*SlotTable[Slot].Value), sizeof(long double));
+    });
     return Ring;
 }
 
@@ -63,12 +75,156 @@ void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
 }
 
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
-    for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
+    ForEachSlot([&](auto Slot) {
         std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
+    });
 }
 
 std::uint8_t Back(std::uint8_t Rotation) {
     return static_cast<std::uint8_t>(FullTurn - Rotation);
+}
+
+// The working rings of one solve; the defined ring is kept as bits.
+struct Rings {
+    TSlotBits D = 0;
+    TParamFlags I{};
+    TParamValues V;
+
+    explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) {
+        ForEachSlot([&](auto Slot) {
+            D |= static_cast<TSlotBits>(Solver.*SlotTable[Slot].Defined) << Slot;
+        });
+    }
+
+    void Rotate(std::uint8_t N) {
+        if (N % FullTurn == 0)
+            return;
+        D = RotateBits(D, N);
+        RotateFlags(I, N);
+        RotateValues(V, N);
+    }
+};
+
+// The third-angle step and the method's formulas, in the arithmetic of Real; the rings end
+// rotated back. False when no rotation fits the method. Whatever fails inside the formulas
+// means that no such triangle exists.
+template <typename Real> bool CompleteRings(Rings& R, TSolveMethod Method) {
+    // Exactly two angles defined: the third is pi minus the other two, and counts as defined.
+    if (std::uint8_t T = 0; FindTwoAnglesRotation(R.D, T)) {
+        R.Rotate(T);
+        R.D |= 1U << 10;
+        R.I[2] = true;
+        R.I[6] = true;
+        R.V[10] = ((Pi - Real(R.V[2])) - Real(R.V[6])).Value();
+        // A method may overwrite the third angle: it is computed all the same, so that its
+        // failure is seen.
+        FailureFlags::KeepStored(R.V);
+        R.Rotate(Back(T));
+    }
+
+    std::uint8_t Rotation = 0;
+    if (!FindMethodRotation(R.D, Method, Rotation))
+        return false;
+    R.Rotate(Rotation);
+    try {
+        ApplyMethod<Real>(Method, R.V, R.I);
+    } catch (...) {
+        throw ETriangleDoesntExists();
+    }
+    R.Rotate(Back(Rotation));
+    return true;
+}
+
+struct Measures {
+    long double Perimeter;
+    long double Area;
+    long double InRadius;
+    long double CircumRadius;
+};
+
+// The measures from the sides, in the arithmetic of Real, each stored as soon as it is
+// computed.
+template <typename Real>
+void ComputeMeasures(long double AB, long double BC, long double AC, long double& Perimeter,
+                     long double& Area, long double& InRadius, long double& CircumRadius) {
+    const Real SideAB = AB;
+    const Real SideBC = BC;
+    const Real SideAC = AC;
+    const Real NewPerimeter = (SideAB + SideBC) + SideAC;
+    Perimeter = NewPerimeter.Value();
+    const Real S = NewPerimeter / 2;
+    const Real NewArea = Sqrt((((S - SideAB) * S) * (S - SideBC)) * (S - SideAC));
+    Area = NewArea.Value();
+    InRadius = (NewArea / S).Value();
+    CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
+}
+
+// The twelve values of the solver are finite: none has all exponent bits set, as an infinity
+// or a NaN has. Only the 16-bit sign and exponent of each is read, in integer arithmetic: no
+// load into the x87 unit. The values are read in the solver rather than in the ring just copied
+// from them (a narrow read of a wide store just made would stall).
+bool AllValuesFinite(const TKelvora& Solver) {
+    constexpr unsigned Exponent = 0x7fff;
+    unsigned Overflows = 0; // bit 15 set by an exponent of all ones plus one
+    ForEachSlot([&](auto Slot) {
+        std::uint16_t SignAndExponent;
+        std::memcpy(&SignAndExponent,
+                    reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) + 8, 2);
+        Overflows |= (SignAndExponent & Exponent) + 1;
+    });
+    return (Overflows & (Exponent + 1)) == 0;
+}
+
+// No side or angle may be negative; -0 passes. Rings rotated back.
+bool AnyNegative(const TParamValues& V) {
+    return V[2] < 0 || V[10] < 0 || V[6] < 0 || V[11] < 0 || V[7] < 0 || V[3] < 0;
+}
+
+void WriteMeasures(TKelvora& Solver, const Measures& M) {
+    std::memcpy(&Solver.Perimeter, &M.Perimeter, sizeof(long double));
+    std::memcpy(&Solver.Area, &M.Area, sizeof(long double));
+    std::memcpy(&Solver.InRadius, &M.InRadius, sizeof(long double));
+    std::memcpy(&Solver.CircumRadius, &M.CircumRadius, sizeof(long double));
+}
+
+// The whole solve without a test after each operation, in plain arithmetic; the x87 failure
+// flags are read once, after the last result. With finite inputs every failure of the checked
+// arithmetic raises a flag: a NaN or an infinity can only come from an extended operation that
+// fails (overflow, division by zero, 0 / 0, the square root of a negative number), since sine,
+// cosine and arc tangent of finite numbers are finite. So when the inputs are finite and no
+// flag is raised, the checked solve succeeds with the same bits: only then is the result
+// committed, with the answer true. Otherwise nothing is changed, and the checked solve decides;
+// so does a flag raised before the call or a spurious one, at the cost of time only.
+bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
+    if (!AllValuesFinite(Solver))
+        return false;
+    Rings R(Solver);
+    if (!CompleteRings<PlainReal>(R, Method))
+        return false;
+    Measures M;
+    ComputeMeasures<PlainReal>(R.V[11], R.V[7], R.V[3], M.Perimeter, M.Area, M.InRadius,
+                               M.CircumRadius);
+    if (FailureFlags::Raised(R.V, M) || AnyNegative(R.V))
+        return false;
+    WriteInputFlags(Solver, R.I);
+    WriteValues(Solver, R.V);
+    WriteMeasures(Solver, M);
+    return true;
+}
+
+// The solve with every operation checked: a failure raises its exception at once and leaves
+// the state that the steps before it wrote.
+void SolveChecked(TKelvora& Solver, TSolveMethod Method) {
+    WriteInputFlags(Solver, TParamFlags{});
+    Rings R(Solver);
+    if (!CompleteRings<CheckedReal>(R, Method))
+        throw EMethodNotApplicable(Method);
+    WriteInputFlags(Solver, R.I);
+    WriteValues(Solver, R.V);
+    if (AnyNegative(R.V))
+        throw ETriangleDoesntExists();
+    ComputeMeasures<CheckedReal>(Solver.AB, Solver.BC, Solver.AC, Solver.Perimeter, Solver.Area,
+                                 Solver.InRadius, Solver.CircumRadius);
 }
 
 } // namespace
@@ -104,58 +260,15 @@ TSolveMethods TKelvora::GetApplicableMethods() const {
     return Methods;
 }
 
+// Most solves succeed: they are evaluated once without per-operation tests, and only a solve
+// that raised a failure flag (or a spurious one) is repeated with every operation checked.
 void TKelvora::Solve(TSolveMethod Method) {
-    WriteInputFlags(*this, TParamFlags{});
-
-    TParamFlags D = DefinedRing(*this);
-    TParamFlags I{};
-    TParamValues V = ValueRing(*this);
-    const auto RotateRings = [&](std::uint8_t N) {
-        RotateFlags(D, N);
-        RotateFlags(I, N);
-        RotateValues(V, N);
-    };
-
-    // Exactly two angles defined: the third is pi minus the other two, and counts as defined.
-    if (std::uint8_t T = 0; FindTwoAnglesRotation(D, T)) {
-        RotateRings(T);
-        D[10] = true;
-        I[2] = true;
-        I[6] = true;
-        V[10] = ((Pi - CheckedReal(V[2])) - CheckedReal(V[6])).Value();
-        RotateRings(Back(T));
-    }
-
-    std::uint8_t R = 0;
-    if (!FindMethodRotation(D, Method, R))
-        throw EMethodNotApplicable(Method);
-    RotateRings(R);
-
-    // Whatever fails inside the formulas means that no such triangle exists.
-    try {
-        ApplyMethod(Method, V, I);
-    } catch (...) {
-        throw ETriangleDoesntExists();
-    }
-
-    RotateFlags(I, Back(R));
-    WriteInputFlags(*this, I);
-    RotateValues(V, Back(R));
-    WriteValues(*this, V);
-
-    // No side or angle may be negative; -0 passes.
-    if (Alpha < 0 || Beta < 0 || Gamma < 0 || AB < 0 || BC < 0 || AC < 0)
-        throw ETriangleDoesntExists();
-
-    // Each measure is stored as soon as it is computed.
-    const CheckedReal SideAB = AB;
-    const CheckedReal SideBC = BC;
-    const CheckedReal SideAC = AC;
-    const CheckedReal NewPerimeter = (SideAB + SideBC) + SideAC;
-    Perimeter = NewPerimeter.Value();
-    const CheckedReal S = NewPerimeter / 2;
-    const CheckedReal NewArea = Sqrt((((S - SideAB) * S) * (S - SideBC)) * (S - SideAC));
-    Area = NewArea.Value();
-    InRadius = (NewArea / S).Value();
-    CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
+    if (SolveUnchecked(*this, Method))
+        return;
+    // The checked solve decides. The flags it or the failed attempt raised are cleared
+    // afterwards, however it ends, so that the next solve starts with clear flags.
+    struct FlagsCleaner {
+        ~FlagsCleaner() { FailureFlags::Clear(); }
+    } Cleaner;
+    SolveChecked(*this, Method);
 }

@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr std::size_t RingSize = 12;
-constexpr std::uint8_t QuarterTurn = 4;
+constexpr std::size_t RingSize = SlotCount;
 
 constexpr TParamFlags SlotsSet(std::initializer_list<std::size_t> Slots) {
     TParamFlags Flags{};
@@ -15,40 +14,32 @@ constexpr TParamFlags SlotsSet(std::initializer_list<std::size_t> Slots) {
     return Flags;
 }
 
-// Whether the pattern is filled by the ring rotated by Rotation, whose slot i holds the ring's
-// slot (i - Rotation) mod 12. The ring is read in place rather than copied and rotated.
-bool MatchesRotated(const TParamFlags& Pattern, const TParamFlags& Ring, std::size_t Rotation) {
-    for (std::size_t Slot = 0; Slot < RingSize; ++Slot)
-        if (Pattern[Slot] && !Ring[(Slot + RingSize - Rotation) % RingSize])
-            return false;
-    return true;
-}
-
-// Tries rotations 0, 4 and 8 of the ring against the pattern; the first fit wins.
-bool FindRotation(const TParamFlags& Ring, const TParamFlags& Pattern, std::uint8_t& Rotation) {
-    for (std::uint8_t Tried = 0; Tried < RingSize; Tried += QuarterTurn)
-        if (MatchesRotated(Pattern, Ring, Tried)) {
-            Rotation = Tried;
-            return true;
-        }
-    return false;
-}
-
-} // namespace
-
-const std::array<TParamFlags, SolveMethodCount> MethodPatterns = {
+constexpr std::array<TParamFlags, SolveMethodCount> Patterns = {
     SlotsSet({6, 7, 10}),
     SlotsSet({3, 6, 7}),
     SlotsSet({3, 7, 11}),
     SlotsSet({0, 1, 4, 5, 8, 9}),
 };
+constexpr TParamFlags TwoAngles = SlotsSet({2, 6});
+constexpr TParamFlags ThreeAngles = SlotsSet({2, 6, 10});
 
-const TParamFlags TwoAnglesPattern = SlotsSet({2, 6});
+static_assert(SlotBits(Patterns[0]) == MethodPatternBits[0]);
+static_assert(SlotBits(Patterns[1]) == MethodPatternBits[1]);
+static_assert(SlotBits(Patterns[2]) == MethodPatternBits[2]);
+static_assert(SlotBits(Patterns[3]) == MethodPatternBits[3]);
+static_assert(SlotBits(TwoAngles) == TwoAnglesBits);
+static_assert(SlotBits(ThreeAngles) == ThreeAnglesBits);
 
-const TParamFlags ThreeAnglesPattern = SlotsSet({2, 6, 10});
+} // namespace
+
+const std::array<TParamFlags, SolveMethodCount> MethodPatterns = Patterns;
+
+const TParamFlags TwoAnglesPattern = TwoAngles;
+
+const TParamFlags ThreeAnglesPattern = ThreeAngles;
 
 bool PatternMatches(const TParamFlags& Pattern, const TParamFlags& Ring) {
-    return MatchesRotated(Pattern, Ring, 0);
+    return (SlotBits(Ring) & SlotBits(Pattern)) == SlotBits(Pattern);
 }
 
 // Slot i takes the old slot (i - K) mod 12. Flags move one by one: they are usually written
@@ -76,13 +67,9 @@ void RotateValues(TParamValues& Ring, std::uint8_t N) {
 }
 
 bool FindMethodRotation(const TParamFlags& Ring, TSolveMethod Method, std::uint8_t& Rotation) {
-    if (Method >= MethodPatterns.size())
-        return false;
-    return FindRotation(Ring, MethodPatterns[Method], Rotation);
+    return FindMethodRotation(SlotBits(Ring), Method, Rotation);
 }
 
 bool FindTwoAnglesRotation(const TParamFlags& Ring, std::uint8_t& Rotation) {
-    if (PatternMatches(ThreeAnglesPattern, Ring))
-        return false;
-    return FindRotation(Ring, TwoAnglesPattern, Rotation);
+    return FindTwoAnglesRotation(SlotBits(Ring), Rotation);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 // The twelve numbers of a triangle laid out on a ring of slots that walks around it:
 //   0, 1  point A (x, y)    2  Alpha    3  AC
@@ -42,3 +43,51 @@ bool FindMethodRotation(const TParamFlags& Ring, TSolveMethod Method, std::uint8
 // Whether exactly two of the three angles are set; if so, Rotation brings them to slots 2
 // and 6 and the third one to slot 10. Rotation is written only when the answer is true.
 bool FindTwoAnglesRotation(const TParamFlags& Ring, std::uint8_t& Rotation);
+
+// A flag ring as a set of 12 bits, bit k for slot k: the form in which the searches above work,
+// and which the solver keeps its defined ring in.
+using TSlotBits = unsigned;
+
+inline constexpr std::size_t SlotCount = 12;
+
+// The bits of a flag ring (one expression per slot, no loop).
+constexpr TSlotBits SlotBits(const TParamFlags& Ring) {
+    return [&]<std::size_t... Slot>(std::index_sequence<Slot...>) {
+        return ((static_cast<TSlotBits>(Ring[Slot]) << Slot) | ...);
+    }
+    (std::make_index_sequence<SlotCount>{});
+}
+
+// The bits of a ring rotated by N slots, as RotateFlags rotates it.
+constexpr TSlotBits RotateBits(TSlotBits Ring, std::uint8_t N) {
+    const std::size_t K = N % SlotCount;
+    return ((Ring << K) | (Ring >> (SlotCount - K))) & ((1U << SlotCount) - 1);
+}
+
+// The patterns as bits: method 0 slots 6, 7, 10; method 1 slots 3, 6, 7; method 2 slots 3, 7,
+// 11; method 3 slots 0, 1, 4, 5, 8, 9; two angles slots 2, 6; three angles slots 2, 6, 10.
+inline constexpr std::array<TSlotBits, SolveMethodCount> MethodPatternBits = {0x4c0, 0x0c8, 0x888,
+                                                                              0x333};
+inline constexpr TSlotBits TwoAnglesBits = 0x044;
+inline constexpr TSlotBits ThreeAnglesBits = 0x444;
+
+// The first of the rotations 0, 4 and 8 under which the ring fills the pattern.
+inline bool FindRotation(TSlotBits Ring, TSlotBits Pattern, std::uint8_t& Rotation) {
+    for (std::uint8_t Tried = 0; Tried < SlotCount; Tried += 4)
+        if ((RotateBits(Ring, Tried) & Pattern) == Pattern) {
+            Rotation = Tried;
+            return true;
+        }
+    return false;
+}
+
+// FindMethodRotation and FindTwoAnglesRotation on the bits of a ring.
+inline bool FindMethodRotation(TSlotBits Ring, TSolveMethod Method, std::uint8_t& Rotation) {
+    return Method < MethodPatternBits.size() &&
+           FindRotation(Ring, MethodPatternBits[Method], Rotation);
+}
+
+inline bool FindTwoAnglesRotation(TSlotBits Ring, std::uint8_t& Rotation) {
+    return (Ring & ThreeAnglesBits) != ThreeAnglesBits &&
+           FindRotation(Ring, TwoAnglesBits, Rotation);
+}

@@ -1,9 +1,13 @@
 #include "CheckedMath.h"
 #include "Exceptions.h"
+#include "FailureFlags.h"
+#include "PlainMath.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -15,12 +19,24 @@ const long double NaN = Limits::quiet_NaN();
 
 enum class Outcome { Value, InvalidOp, ZeroDivide, Overflow };
 
+// Each operation is written once, on numbers made by C, and run in both arithmetics.
 struct MathCase {
     const char* Name;
     std::function<CheckedReal()> Operation;
+    std::function<PlainReal()> Plain;
     Outcome Expected;
     long double Result = 0;
 };
+
+template <typename Real> struct Make {
+    Real operator()(long double X) const { return X; }
+};
+
+template <typename Operation>
+MathCase Case(const char* Name, Operation Op, Outcome Expected, long double Result = 0) {
+    return {Name, [Op] { return Op(Make<CheckedReal>()); }, [Op] { return Op(Make<PlainReal>()); },
+            Expected, Result};
+}
 
 void PrintTo(const MathCase& Case, std::ostream* Out) {
     *Out << Case.Name;
@@ -50,55 +66,106 @@ TEST_P(CheckedMathTest, FailsWhereTheHardwareWouldTrap) {
     }
 }
 
-CheckedReal C(long double X) {
-    return X;
+// The plain arithmetic gives the checked result bit for bit with no failure flag raised, and
+// raises a flag where the checked one fails, unless a NaN operand passes through quietly (the
+// solver rules out such operands before it computes).
+TEST_P(CheckedMathTest, PlainArithmeticRaisesAFlagWhereTheCheckedOneFails) {
+    const auto& Case = GetParam();
+    std::array<long double, 1> Result{};
+    std::array<long double, 1> Unused{};
+    FailureFlags::Clear();
+    Result[0] = Case.Plain().Value();
+    const bool Raised = FailureFlags::Raised(Result, Unused);
+    if (Case.Expected == Outcome::Value) {
+        EXPECT_FALSE(Raised);
+        EXPECT_TRUE(SameBits(Result[0], Case.Result)) << Result[0] << " vs " << Case.Result;
+    } else {
+        EXPECT_TRUE(Raised || std::isnan(Result[0])) << Result[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckedMathTest,
     testing::Values(
-        MathCase{"one over zero", [] { return C(1) / 0; }, Outcome::ZeroDivide},
-        MathCase{"minus one over minus zero", [] { return C(-1) / -0.0L; }, Outcome::ZeroDivide},
-        MathCase{"tiny over zero", [] { return C(Limits::denorm_min()) / 0; }, Outcome::ZeroDivide},
-        MathCase{"zero over zero", [] { return C(0) / 0; }, Outcome::InvalidOp},
-        MathCase{"minus zero over zero", [] { return C(-0.0L) / 0; }, Outcome::InvalidOp},
-        MathCase{"zero over one", [] { return C(0) / 1; }, Outcome::Value, 0},
-        MathCase{"max over a half", [] { return C(Max) / 0.5L; }, Outcome::Overflow},
-        MathCase{"max times two", [] { return C(Max) * 2; }, Outcome::Overflow},
-        MathCase{"max plus max", [] { return C(Max) + Max; }, Outcome::Overflow},
-        MathCase{"minus max minus max", [] { return C(-Max) - Max; }, Outcome::Overflow},
-        MathCase{"max plus one rounds to max", [] { return C(Max) + 1; }, Outcome::Value, Max},
-        MathCase{"underflow is no failure", [] { return C(Limits::min()) * Limits::min(); },
-                 Outcome::Value, 0},
-        MathCase{"NaN operand", [] { return C(NaN) + 1; }, Outcome::InvalidOp},
-        MathCase{"sqrt of four", [] { return Sqrt(4); }, Outcome::Value, 2},
-        MathCase{"sqrt of minus zero", [] { return Sqrt(-0.0L); }, Outcome::Value, -0.0L},
-        MathCase{"sqrt of minus one", [] { return Sqrt(-1); }, Outcome::InvalidOp},
-        MathCase{"sqrt of minus tiny", [] { return Sqrt(-Limits::denorm_min()); },
-                 Outcome::InvalidOp},
-        MathCase{"sqrt of NaN", [] { return Sqrt(NaN); }, Outcome::InvalidOp},
-        MathCase{"sin of 2^63", [] { return Sin(0x1p63L); }, Outcome::Value, 0},
-        MathCase{"sin of -2^63", [] { return Sin(-0x1p63L); }, Outcome::Value, 0},
-        MathCase{"cos of 2^64", [] { return Cos(0x1p64L); }, Outcome::Value, 0},
-        MathCase{"cos of -max", [] { return Cos(-Max); }, Outcome::Value, 0},
-        MathCase{"cos of zero", [] { return Cos(0); }, Outcome::Value, 1},
-        MathCase{"sin of NaN", [] { return Sin(NaN); }, Outcome::InvalidOp},
-        MathCase{"arccos of one", [] { return ArcCos(1); }, Outcome::Value, 0},
-        MathCase{"arccos of minus one", [] { return ArcCos(-1); }, Outcome::Value, Pi},
-        MathCase{"arccos of zero", [] { return ArcCos(0); }, Outcome::Value, Pi / 2},
-        MathCase{"arccos just above one", [] { return ArcCos(1 + Limits::epsilon()); },
-                 Outcome::InvalidOp},
-        MathCase{"arccos just below minus one", [] { return ArcCos(-1 - Limits::epsilon()); },
-                 Outcome::InvalidOp},
-        MathCase{"arccos of 2.5", [] { return ArcCos(2.5L); }, Outcome::InvalidOp},
-        MathCase{"arccos of a huge number", [] { return ArcCos(0x1p9000L); }, Outcome::Overflow},
-        MathCase{"atan2 of zero and zero", [] { return ArcTan2(0, 0); }, Outcome::Value, 0}));
+        Case(
+            "one over zero", [](auto C) { return C(1) / 0; }, Outcome::ZeroDivide),
+        Case(
+            "minus one over minus zero", [](auto C) { return C(-1) / -0.0L; }, Outcome::ZeroDivide),
+        Case(
+            "tiny over zero", [](auto C) { return C(Limits::denorm_min()) / 0; },
+            Outcome::ZeroDivide),
+        Case(
+            "zero over zero", [](auto C) { return C(0) / 0; }, Outcome::InvalidOp),
+        Case(
+            "minus zero over zero", [](auto C) { return C(-0.0L) / 0; }, Outcome::InvalidOp),
+        Case(
+            "zero over one", [](auto C) { return C(0) / 1; }, Outcome::Value, 0),
+        Case(
+            "max over a half", [](auto C) { return C(Max) / 0.5L; }, Outcome::Overflow),
+        Case(
+            "max times two", [](auto C) { return C(Max) * 2; }, Outcome::Overflow),
+        Case(
+            "max plus max", [](auto C) { return C(Max) + Max; }, Outcome::Overflow),
+        Case(
+            "minus max minus max", [](auto C) { return C(-Max) - Max; }, Outcome::Overflow),
+        Case(
+            "max plus one rounds to max", [](auto C) { return C(Max) + 1; }, Outcome::Value, Max),
+        Case(
+            "underflow is no failure", [](auto C) { return C(Limits::min()) * Limits::min(); },
+            Outcome::Value, 0),
+        Case(
+            "NaN operand", [](auto C) { return C(NaN) + 1; }, Outcome::InvalidOp),
+        Case(
+            "sqrt of four", [](auto C) { return Sqrt(C(4)); }, Outcome::Value, 2),
+        Case(
+            "sqrt of minus zero", [](auto C) { return Sqrt(C(-0.0L)); }, Outcome::Value, -0.0L),
+        Case(
+            "sqrt of minus one", [](auto C) { return Sqrt(C(-1)); }, Outcome::InvalidOp),
+        Case(
+            "sqrt of minus tiny", [](auto C) { return Sqrt(C(-Limits::denorm_min())); },
+            Outcome::InvalidOp),
+        Case(
+            "sqrt of NaN", [](auto C) { return Sqrt(C(NaN)); }, Outcome::InvalidOp),
+        Case(
+            "sin of 2^63", [](auto C) { return Sin(C(0x1p63L)); }, Outcome::Value, 0),
+        Case(
+            "sin of -2^63", [](auto C) { return Sin(C(-0x1p63L)); }, Outcome::Value, 0),
+        Case(
+            "cos of 2^64", [](auto C) { return Cos(C(0x1p64L)); }, Outcome::Value, 0),
+        Case(
+            "cos of -max", [](auto C) { return Cos(C(-Max)); }, Outcome::Value, 0),
+        Case(
+            "cos of zero", [](auto C) { return Cos(C(0)); }, Outcome::Value, 1),
+        Case(
+            "sin of NaN", [](auto C) { return Sin(C(NaN)); }, Outcome::InvalidOp),
+        Case(
+            "arccos of one", [](auto C) { return ArcCos(C(1)); }, Outcome::Value, 0),
+        Case(
+            "arccos of minus one", [](auto C) { return ArcCos(C(-1)); }, Outcome::Value, Pi),
+        Case(
+            "arccos of zero", [](auto C) { return ArcCos(C(0)); }, Outcome::Value, Pi / 2),
+        Case(
+            "arccos just above one", [](auto C) { return ArcCos(C(1 + Limits::epsilon())); },
+            Outcome::InvalidOp),
+        Case(
+            "arccos just below minus one", [](auto C) { return ArcCos(C(-1 - Limits::epsilon())); },
+            Outcome::InvalidOp),
+        Case(
+            "arccos of 2.5", [](auto C) { return ArcCos(C(2.5L)); }, Outcome::InvalidOp),
+        Case(
+            "arccos of a huge number", [](auto C) { return ArcCos(C(0x1p9000L)); },
+            Outcome::Overflow),
+        Case(
+            "atan2 of zero and zero", [](auto C) { return ArcTan2(C(0), C(0)); }, Outcome::Value,
+            0)));
 
 TEST(CheckedMath, SineJustBelowTwoTo63IsComputed) {
     // The sine of a non-zero integer is never 0, so the cut-off must not apply here.
     const long double Below = std::nextafter(0x1p63L, 0.0L);
-    EXPECT_NE(Sin(Below).Value(), 0.0L);
-    EXPECT_NE(Cos(Below).Value(), 0.0L);
+    EXPECT_NE(Sin(CheckedReal(Below)).Value(), 0.0L);
+    EXPECT_NE(Cos(CheckedReal(Below)).Value(), 0.0L);
+    EXPECT_NE(Sin(PlainReal(Below)).Value(), 0.0L);
+    EXPECT_NE(Cos(PlainReal(Below)).Value(), 0.0L);
 }
 
 TEST(CheckedMath, PiIsTheNearestLongDouble) {
@@ -108,8 +175,9 @@ TEST(CheckedMath, PiIsTheNearestLongDouble) {
 
 TEST(CheckedMath, ArithmeticRoundsOnceToExtended) {
     // 1 + 2^-63 is exact in the 64-bit significand, and lost in double.
-    EXPECT_TRUE(SameBits((C(1) + 0x1p-63L).Value(), 1 + 0x1p-63L));
-    EXPECT_NE((C(1) + 0x1p-63L).Value(), 1.0L);
+    EXPECT_TRUE(SameBits((CheckedReal(1) + 0x1p-63L).Value(), 1 + 0x1p-63L));
+    EXPECT_NE((CheckedReal(1) + 0x1p-63L).Value(), 1.0L);
+    EXPECT_TRUE(SameBits((PlainReal(1) + 0x1p-63L).Value(), 1 + 0x1p-63L));
 }
 
 } // namespace

@@ -32,6 +32,18 @@ TEST_P(RotationTest, MovesSlotJToSlotJPlusNModulo12) {
     }
 }
 
+// The solver keeps its defined ring as bits and rotates them instead of the flags.
+TEST_P(RotationTest, RotatesBitsAsTheFlags) {
+    const auto N = static_cast<std::uint8_t>(GetParam());
+    for (const char* Names :
+         {"AB", "Alpha Gamma", "AB BC Beta", "A C", "AB BC AC Alpha Beta Gamma A B C"}) {
+        TParamFlags Flags = RingOf(Names);
+        const TSlotBits Bits = SlotBits(Flags);
+        RotateFlags(Flags, N);
+        EXPECT_EQ(RotateBits(Bits, N), SlotBits(Flags)) << Names;
+    }
+}
+
 // 13 acts as 1, 12 as 0, and any byte is accepted.
 INSTANTIATE_TEST_SUITE_P(Counts, RotationTest, testing::Values(0, 1, 4, 8, 11, 12, 13, 100, 255));
 
