@@ -8,9 +8,11 @@ runs=${2:-15}
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+runtime=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$display
+# Both run in the caller's locale (Kelvora loads Qt's translation for it) on the X11 platform.
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
 
 measure() { # program -> "milliseconds rss_kib"
     local start line
@@ -25,6 +27,7 @@ for i in $(seq "$runs"); do # alternate, so drift hits both alike
     read -r t m < <(measure "$build/bench/startup_kelvora"); kt+=("$t"); km+=("$m")
     read -r t m < <(measure "$build/bench/startup_minimal"); mt+=("$t"); mm+=("$m")
 done
+export LC_ALL=C # the figures below are printed with a decimal point
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 k_t=$(median "${kt[@]}"); m_t=$(median "${mt[@]}")
 k_m=$(median "${km[@]}"); m_m=$(median "${mm[@]}")
