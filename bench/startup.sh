@@ -23,9 +23,12 @@ measure() { # program -> "milliseconds rss_kib"
 }
 
 declare -a kt km mt mm
-for i in $(seq "$runs"); do # alternate, so drift hits both alike
-    read -r t m < <(measure "$build/bench/startup_kelvora"); kt+=("$t"); km+=("$m")
-    read -r t m < <(measure "$build/bench/startup_minimal"); mt+=("$t"); mm+=("$m")
+# Alternate, so drift hits both alike, and pause before each run: back to back, each program was
+# slowed by the one before it by 20 to 30 ms, the minimal one (which followed Kelvora) the most,
+# and the ratio looked better than it is.
+for i in $(seq "$runs"); do
+    sleep 0.3; read -r t m < <(measure "$build/bench/startup_kelvora"); kt+=("$t"); km+=("$m")
+    sleep 0.3; read -r t m < <(measure "$build/bench/startup_minimal"); mt+=("$t"); mm+=("$m")
 done
 export LC_ALL=C # the figures below are printed with a decimal point
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
