@@ -1,7 +1,7 @@
 // Linked into a program beside its own main(): once the program's first top-level window is
-// exposed, prints the wall-clock time (nanoseconds since the epoch) and the resident memory,
-// then quits. It hooks in when the application object is constructed, so the program starts
-// exactly as it does on its own.
+// exposed, prints the wall-clock time (nanoseconds since the epoch), the resident memory and the
+// CPU time the process has used, then quits. It hooks in when the application object is
+// constructed, so the program starts exactly as it does on its own.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -45,8 +45,11 @@ void ReportWhenExposed() {
         poll->stop();
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
-        std::printf("shown_ns %lld rss_kib %ld\n",
-                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB());
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("shown_ns %lld rss_kib %ld cpu_us %lld\n",
+                    static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, ResidentKiB(),
+                    static_cast<long long>(cpu.tv_sec) * 1000000LL + cpu.tv_nsec / 1000);
         std::fflush(stdout);
         QApplication::quit();
     });
