@@ -2,6 +2,8 @@
 #include "MainUnit.h"
 
 #include "AppStrings.h"
+#include "InstalledFont.h"
+#include "ReportPage.h"
 #include "RichEdit.h"
 
 #include <QAction>
@@ -36,7 +38,11 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& captio
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width) {
-    return Place(new QLineEdit(QStringLiteral("0"), parent), name, left, top, width, 21);
+    // The text is set once the box has its parent's font: a QLineEdit constructed with a text
+    // shapes it first in the application's default font, a layout that is thrown away.
+    auto* edit = Place(new QLineEdit(parent), name, left, top, width, 21);
+    edit->setText(QStringLiteral("0"));
+    return edit;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
@@ -125,6 +131,7 @@ void TMainForm::CreateSourceDataPage() {
     QFont greek = font();
     greek.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     greek.setPixelSize(17);
+    greek = WithInstalledFamily(greek);
     for (QCheckBox* angle : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
         angle->setFont(greek);
 
@@ -217,6 +224,8 @@ void TMainForm::CreateResultsPage() {
     // The report fills the page and follows the window's size.
     ResultsRichEdit = new RichEdit(ResultsTab);
     ResultsRichEdit->setObjectName(QStringLiteral("ResultsRichEdit"));
+    // The page keeps the page font with all its families: the saved report names its first.
+    ResultsRichEdit->setFont(PageFont());
     auto* layout = new QVBoxLayout(ResultsTab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ResultsRichEdit);

@@ -4,6 +4,7 @@
 #include "AppStrings.h"
 #include "ApplicationWindows.h"
 #include "ExceptionHandler.h"
+#include "InstalledFont.h"
 #include "MessageBox.h"
 #include "ReportPage.h"
 #include "RichEdit.h"
@@ -24,7 +25,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     // window when it is minimised. No other window's caption carries it.
     setWindowTitle(QStringLiteral("Решение треугольников"));
     setWindowIconText(windowTitle());
-    setFont(PageFont());
+    setFont(WithInstalledFamily(PageFont()));
 
     CreateActions();
     CreateMenu();

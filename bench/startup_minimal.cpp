@@ -1,6 +1,5 @@
 // The smallest Qt Widgets program with a main window, as the yardstick for start-up.
-#include "StartupProbe.h"
-
+#include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char* argv[]) {
@@ -8,6 +7,5 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.resize(615, 420);
     window.show();
-    ReportWhenExposed(window);
     return QApplication::exec();
 }

@@ -1,9 +1,12 @@
-// The main window: its layout, the method list following the check boxes, New, the actions and
-// the application-wide error box.
+// The main window: its layout and fonts, the method list following the check boxes, New, the
+// actions and the application-wide error box.
+#include "InstalledFont.h"
+#include "ReportPage.h"
 #include "WindowDriver.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QStatusBar>
@@ -45,6 +48,51 @@ private slots:
         QCOMPARE(shownHelp, QStringList{QStringLiteral("&О программе ...")});
         QCOMPARE(w.FileNewAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(w.FileSaveReportAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    }
+
+    // The first installed family of the list is kept, alone, with the rest of the font.
+    void installedFamilyIsChosen_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("chosen");
+        const QString liberation = QStringLiteral("Liberation Sans");
+        const QString dejaVu = QStringLiteral("DejaVu Sans");
+        const QString missing = QStringLiteral("No Such Family Here");
+        QTest::newRow("first installed")
+            << QStringList{liberation, dejaVu} << QStringList{liberation};
+        QTest::newRow("first missing") << QStringList{missing, dejaVu} << QStringList{dejaVu};
+        QTest::newRow("name in other case")
+            << QStringList{QStringLiteral("dejavu sans"), liberation}
+            << QStringList{QStringLiteral("dejavu sans")};
+        QTest::newRow("none installed") << QStringList{missing, missing + QLatin1Char('2')}
+                                        << QStringList{missing, missing + QLatin1Char('2')};
+    }
+    void installedFamilyIsChosen() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, chosen);
+        QFont font;
+        font.setFamilies(families);
+        font.setPixelSize(17);
+        font.setBold(true);
+        const QFont result = WithInstalledFamily(font);
+        QCOMPARE(result.families(), chosen);
+        QCOMPARE(result.pixelSize(), 17);
+        QVERIFY(result.bold());
+    }
+
+    // The controls are drawn in the family the page font's list resolves to, and the report page
+    // keeps the whole list, whose first family the saved report names.
+    void controlsUseThePageFontsFamily() {
+        WindowDriver d;
+        TMainForm& w = d.w();
+        const QString pageFamily = QFontInfo(PageFont()).family();
+        QCOMPARE(QFontInfo(w.font()).family(), pageFamily);
+        QCOMPARE(QFontInfo(w.SideABEdit->font()).family(), pageFamily);
+        QCOMPARE(w.font().pixelSize(), 11);
+        QFont serif = PageFont();
+        serif.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+        QCOMPARE(QFontInfo(w.AngleAlphaCheckBox->font()).family(), QFontInfo(serif).family());
+        QCOMPARE(w.AngleAlphaCheckBox->font().pixelSize(), 17);
+        QCOMPARE(w.ResultsRichEdit->document()->defaultFont().families(), PageFont().families());
     }
 
     void methodListFollowsCheckBoxes_data() {
