@@ -3,9 +3,9 @@
 #include "AppStrings.h"
 #include "CommandErrors.h"
 #include "CommandStrings.h"
+#include "SaveTarget.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <memory>
@@ -23,21 +23,32 @@ std::unique_ptr<QFile> OpenInput(const QString& name) {
     return file;
 }
 
-// The output takes its name only when written whole; a pipe or a device is written directly.
+// The output takes its name only when written whole, as a saved report does; a pipe or a device
+// is written directly, and a link that leads in a circle is refused rather than replaced.
 std::unique_ptr<QFileDevice> OpenOutput(const QString& name) {
     std::unique_ptr<QFileDevice> file;
     bool opened = false;
-    const QFileInfo existing(name);
     if (name == u"-") {
         auto out = std::make_unique<QFile>();
         opened = out->open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
         file = std::move(out);
-    } else if (existing.exists() && !existing.isFile()) {
-        file = std::make_unique<QFile>(name);
-        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     } else {
-        file = std::make_unique<QSaveFile>(name);
-        opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        switch (ClassifySaveTarget(name)) {
+        case SaveTarget::LinkCircle:
+            throw EFileError(QString::fromUtf8(SSaveFailed)
+                                 .arg(name, QString::fromUtf8(SNotRegularFile))
+                                 .toStdString());
+        case SaveTarget::Other:
+            file = std::make_unique<QFile>(name);
+            opened = file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+            break;
+        case SaveTarget::NewOrRegularFile: {
+            auto saved = std::make_unique<QSaveFile>(name);
+            opened = OpenSaveFile(*saved);
+            file = std::move(saved);
+            break;
+        }
+        }
     }
     if (!opened)
         throw EFileError(

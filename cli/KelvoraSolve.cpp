@@ -1,21 +1,17 @@
 // kelvora-solve: the triangle solver of Kelvora on the command line.
+#include "ProjectVersion.h"
+#include "QtTranslations.h"
 #include "SolveCommand.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     // No window and no display: the report is written as a document (Qt Gui's text classes,
     // which need no platform plugin), so a core application is all that runs.
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvora-solve"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KELVORA_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProjectVersion));
     // The program speaks Russian; Qt's own words in --help and its errors follow.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    InstallQtTranslations(application, QLocale(QLocale::Russian));
     return RunSolveCommand(QCoreApplication::arguments());
 }

@@ -13,8 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION non-free/math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Wayland sessions need Qt's Wayland platform plugin; the windows name Liberation Sans.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+# Wayland sessions need Qt's Wayland platform plugin, Qt's own texts in the user's language its
+# translations; the windows name Liberation Sans.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "plane triangle solver and bouncing ball demonstration
 Kelvora solves plane triangles: from the known sides, angles or vertex
 coordinates it finds the missing sides and angles, the perimeter, the area

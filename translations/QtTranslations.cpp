@@ -2,16 +2,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-bool InstallQtTranslations(QCoreApplication& application) {
+bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(&application);
-    // "qt" gathers the catalogues of every Qt module; where a distribution ships only the
-    // module's own, "qtbase" holds all that the programs show.
-    for (const char* catalogue : {"qt", "qtbase"}) {
-        if (translator->load(QLocale(), QLatin1String(catalogue), QStringLiteral("_"), folder) &&
+    // "qtbase" holds all of Qt's texts that the programs show; "qt", which pulls in the
+    // catalogues of every Qt module, is the fallback where a language has no "qtbase" of its own.
+    for (const char* catalogue : {"qtbase", "qt"}) {
+        if (translator->load(locale, QLatin1String(catalogue), QStringLiteral("_"), folder) &&
             QCoreApplication::installTranslator(translator))
             return true;
     }

@@ -123,10 +123,14 @@ private slots:
             QTest::mouseClick(box->buttons().constLast(), Qt::LeftButton);
         });
         poll.start(10);
-        QTimer::singleShot(10000, this, [] {
+        // A guard that ends with this row, so that it cannot close a later row's box.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, this, [] {
             if (QWidget* stuck = QApplication::activeModalWidget())
                 stuck->close();
         });
+        guard.start(10000);
         ShowMessageBox(kind, QStringLiteral("Текст"), buttons);
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownButtons, buttonTexts);

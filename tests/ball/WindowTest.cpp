@@ -273,7 +273,11 @@ void WindowTest::buttonClosesTheProgram() {
             QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
         }
     });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    // A guard that ends with this row, so that it cannot end a later row's event loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form.isVisible());
 }

@@ -2,6 +2,7 @@
 #include "SolveProcess.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -425,6 +426,14 @@ private slots:
         QVERIFY(unwritable.err.startsWith(QStringLiteral("Не удалось сохранить файл")));
         const SolveRun withList = RunSolve({"--csv", dir.filePath("in.csv"), "--list"});
         QCOMPARE(withList.code, 2);
+        // A link that leads to itself is refused, not replaced by a regular file.
+        const QString loop = dir.filePath("loop.csv");
+        QVERIFY(QFile::link(loop, loop));
+        const SolveRun circle = RunSolve({"--csv", dir.filePath("in.csv"), loop});
+        QCOMPARE(circle.code, 3);
+        QVERIFY2(circle.err.startsWith(QStringLiteral("Не удалось сохранить файл %1: ").arg(loop)),
+                 qPrintable(circle.err));
+        QCOMPARE(QFileInfo(loop).symLinkTarget(), loop);
     }
 };
 

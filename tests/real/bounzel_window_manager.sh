@@ -24,6 +24,13 @@ expect_client() {
     [ "$now" = "$1 $2 $3 $4" ] || fail "$5: client area at '$now', not '$1 $2 $3 $4'"
 }
 
+client_is() { [ "$(window_geometry "$window")" = "$1 $2 $3 $4" ]; }
+# expect_client_soon X Y WIDTH HEIGHT WHAT: as expect_client, allowing the window manager time to
+# settle first.
+expect_client_soon() {
+    wait_until "$REAL_TIMEOUT" client_is "$1" "$2" "$3" "$4" || expect_client "$@"
+}
+
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 not_maximised() { ! maximised; }
 
@@ -49,8 +56,7 @@ drag() {
     xdotool mousemove --sync $((from_x + by_x)) $((from_y + by_y)) sleep 0.5
     expect_client "$x" "$y" 700 430 "during the drag of the $name"
     xdotool mouseup 1
-    sleep 0.5
-    expect_client "$x" "$y" 700 430 "after the drag of the $name"
+    expect_client_soon "$x" "$y" 700 430 "after the drag of the $name"
     note "dragging the $name by $by_x,$by_y changes nothing"
 }
 # The bottom-right corner of the frame, the right edge of the client area's frame, and the left
@@ -63,9 +69,14 @@ drag "left border" $((x - left)) $((y + height / 2)) -100 0
 # bar and "Закрыть" keeps its distances to the bottom-right corner.
 xdotool mousemove --sync $((x + width / 2)) $((y - top / 2)) click --repeat 2 --delay 80 1
 wait_until "$REAL_TIMEOUT" maximised || fail "a double click on the title bar did not maximise"
-sleep 0.5
-read -r mx my mwidth mheight < <(window_geometry "$window")
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1] }')
+fills_screen() {
+    local width
+    read -r _ _ width _ < <(window_geometry "$window")
+    [ "$width" -eq "$screen_width" ] || [ "$width" -eq $((screen_width - left - right)) ]
+}
+wait_until "$REAL_TIMEOUT" fills_screen || true
+read -r mx my mwidth mheight < <(window_geometry "$window")
 [ "$mwidth" -eq "$screen_width" ] || [ "$mwidth" -eq $((screen_width - left - right)) ] ||
     fail "maximised client area is ${mwidth}x${mheight} on a screen $screen_width wide"
 note "maximised: client ${mwidth}x${mheight} at $mx,$my"
@@ -81,8 +92,7 @@ note "the button follows the corner"
 
 xdotool mousemove --sync $((mx + mwidth / 2)) $((my - top / 2)) click --repeat 2 --delay 80 1
 wait_until "$REAL_TIMEOUT" not_maximised || fail "a second double click did not restore the window"
-sleep 0.5
-expect_client "$x" "$y" 700 430 "restored"
+expect_client_soon "$x" "$y" 700 430 "restored"
 note "restored to ${width}x${height} at $x,$y"
 
 # The button holds the focus; Enter presses it.

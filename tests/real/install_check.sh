@@ -42,8 +42,14 @@ deb)
     run_logged cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package"
     deb=$(ls "$work"/package/*.deb)
     note "package $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
-    # lintian's tags: E errors, W warnings, I and P hints. Errors fail the check.
-    lintian --pedantic --info "$deb" >"$work/lintian.log" 2>&1 || true
+    # lintian's tags: E errors, W warnings, I and P hints. Errors fail the check; an exit status
+    # above 1 means lintian itself failed, and checked nothing.
+    lintian_status=0
+    lintian --pedantic --info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+    [ "$lintian_status" -le 1 ] || {
+        cat "$work/lintian.log" >&2
+        fail "lintian failed with status $lintian_status"
+    }
     grep -E '^[EWIP]: ' "$work/lintian.log" | sed 's/^/   lintian /' || true
     ! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
