@@ -1,11 +1,10 @@
 // The solve command, the report it appends, and saving the report.
+#include "UnrtfHtml.h"
 #include "WindowDriver.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -317,17 +316,8 @@ private slots:
         d.saveAs = dir.filePath("report.rtf");
         d.w().FileSaveReportAction->trigger();
 
-        QProcess process;
-        process.start(unrtf, {"--html", *d.saveAs});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        // unrtf writes Cyrillic as numeric character references and a tab as eight spaces.
-        QString html = QString::fromUtf8(process.readAllStandardOutput());
-        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
-        for (auto m = reference.match(html); m.hasMatch(); m = reference.match(html))
-            html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
-        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-        html.remove(u'\n'); // unrtf breaks its lines anywhere; <br> ends a paragraph
+        const QString html = UnrtfHtml(unrtf, *d.saveAs);
+        QVERIFY2(!html.isEmpty(), "unrtf failed");
 
         qsizetype at = 0;
         for (const ReportLine& line : ThreeFourFiveReport(u'.')) {

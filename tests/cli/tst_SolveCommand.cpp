@@ -1,9 +1,9 @@
 // kelvora-solve run as a process: its report, its failures, --list, --rtf and --csv.
 #include "SolveProcess.h"
+#include "UnrtfHtml.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -246,16 +246,8 @@ private slots:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QString());
 
-        QProcess process;
-        process.start(unrtf, {"--html", path});
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitCode(), 0);
-        QString html = QString::fromUtf8(process.readAllStandardOutput());
-        static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
-        for (auto m = reference.match(html); m.hasMatch(); m = reference.match(html))
-            html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
-        html.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
-        html.remove(u'\n');
+        const QString html = UnrtfHtml(unrtf, path);
+        QVERIFY2(!html.isEmpty(), "unrtf failed");
         qsizetype at = 0;
         for (QString line : ThreeFourFive(u',').split(u'\n')) {
             if (line.isEmpty())
