@@ -1,11 +1,9 @@
 // Reading the typed numbers into the solver.
 #include "MainUnit.h"
 
-#include "Angles.h"
-#include "Exceptions.h"
 #include "LocaleNumbers.h"
 #include "MessageBox.h"
-#include "SourceNumbers.h"
+#include "TriangleInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,12 +11,6 @@
 #include <QPalette>
 
 namespace {
-
-// A typed number that cannot be read; the reader has already told the user.
-class ENumberConversion : public Exception {
-public:
-    using Exception::Exception;
-};
 
 void SetFontColor(QLineEdit* edit, const QColor& color) {
     QPalette palette = edit->palette();
@@ -28,43 +20,24 @@ void SetFontColor(QLineEdit* edit, const QColor& color) {
 
 } // namespace
 
-long double TMainForm::ReadValue(const QString& Description, QLineEdit* Edit, bool Given,
-                                 long double Default) {
-    if (!Given)
-        return Default;
-    const std::optional<long double> value = ParseNumber(Edit->text(), DecimalSeparator());
-    if (value)
-        return *value;
-    SetFontColor(Edit, QColor(255, 0, 0));
-    const QString message = BadValueMessage(Description, Edit->text());
-    ShowMessageBox(MessageBoxKind::Warning, message, MessageBoxButtons::Ok);
-    throw ENumberConversion(message.toStdString());
-}
-
-long double TMainForm::ReadAngle(const QString& Description, QLineEdit* Edit, bool Given,
-                                 long double Default) {
-    const long double value = ReadValue(Description, Edit, Given, Default);
-    if (AnglesMeasureComboBox->currentText() == AnglesMeasureComboBox->itemText(0))
-        return DegreesToRadians(value);
-    return value;
-}
-
 bool TMainForm::ReadSourceData() {
-    // The edit boxes and check boxes of the numbers, in the order of SourceNumbers.
-    QLineEdit* const edits[] = {SideABEdit,    SideBCEdit,     SideACEdit,  AngleAlphaEdit,
-                                AngleBetaEdit, AngleGammaEdit, PointAXEdit, PointAYEdit,
-                                PointBXEdit,   PointBYEdit,    PointCXEdit, PointCYEdit};
-    QCheckBox* const boxes[] = {SideABCheckBox,     SideBCCheckBox,    SideACCheckBox,
-                                AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox,
-                                PointACheckBox,     PointACheckBox,    PointBCheckBox,
-                                PointBCheckBox,     PointCCheckBox,    PointCCheckBox};
+    const std::array<QLineEdit*, 12> edits{
+        SideABEdit,  SideBCEdit,  SideACEdit,  AngleAlphaEdit, AngleBetaEdit, AngleGammaEdit,
+        PointAXEdit, PointAYEdit, PointBXEdit, PointBYEdit,    PointCXEdit,   PointCYEdit};
+    TriangleInput input;
+    input.Given = CheckedParameters();
+    for (size_t i = 0; i < edits.size(); ++i)
+        input.Texts[i] = edits[i]->text();
+    // Degrees are chosen when the unit box shows its first entry, compared as text.
+    input.Radians = AnglesMeasureComboBox->currentText() != AnglesMeasureComboBox->itemText(0);
     try {
-        for (size_t i = 0; i < SourceNumbers.size(); ++i) {
-            const SourceNumber& number = SourceNumbers[i];
-            const auto read = number.Angle ? &TMainForm::ReadAngle : &TMainForm::ReadValue;
-            (*FSolver).*number.Value = (this->*read)(QString::fromUtf8(number.Description),
-                                                     edits[i], boxes[i]->isChecked(), 0);
-        }
+        ReadNumbers(input, DecimalSeparator(), *FSolver);
+    } catch (const EBadNumber& error) {
+        QLineEdit* edit = edits[size_t(error.Number)];
+        SetFontColor(edit, QColor(255, 0, 0));
+        ShowMessageBox(MessageBoxKind::Warning, QString::fromUtf8(error.what()),
+                       MessageBoxButtons::Ok);
+        return false;
     } catch (...) {
         return false;
     }

@@ -26,19 +26,15 @@ void TMainForm::AddReportLine(const QString& Line, bool Bold, int Size, const QC
     ResultsRichEdit->AppendLine(Line);
 }
 
-void TMainForm::AddReportLineFmt(const char* Format, const QList<ReportArg>& Args, bool Bold,
-                                 int Size, const QColor& Color) {
-    AddReportLine(FormatReport(QString::fromUtf8(Format), Args, DecimalSeparator()), Bold, Size,
-                  Color);
+void TMainForm::AddReportLineFmt(const ReportRow& Row) {
+    AddReportLine(Row.Text(DecimalSeparator()), Row.Bold, Row.Size, Row.Color);
 }
 
 void TMainForm::ShowReport() {
     const int method =
         ApplicableMethodsListBox->selectedItems().constFirst()->data(Qt::UserRole).toInt();
-    BuildReport(*FSolver, TSolveMethod(method), [this](const ReportRow& row) {
-        AddReportLineFmt(row.Format, row.Args, row.Bold, row.Size,
-                         QColor(row.Color.Red, row.Color.Green, row.Color.Blue));
-    });
+    BuildReport(*FSolver, TSolveMethod(method),
+                [this](const ReportRow& row) { AddReportLineFmt(row); });
 }
 
 void TMainForm::FileSaveReportActionExecute(QObject*) {

@@ -7,6 +7,7 @@
 #include "InstalledFont.h"
 #include "MessageBox.h"
 #include "ReportPage.h"
+#include "ReportStrings.h"
 #include "RichEdit.h"
 
 #include <QAction>
@@ -125,25 +126,21 @@ void TMainForm::OnChangeDefinedParametersList(QObject*) {
     UpdateMethodList();
 }
 
-void TMainForm::UpdateMethodList() {
-    FSolver->Clear();
-    FSolver->DefinedAB = SideABCheckBox->isChecked();
-    FSolver->DefinedBC = SideBCCheckBox->isChecked();
-    FSolver->DefinedAC = SideACCheckBox->isChecked();
-    FSolver->DefinedAlpha = AngleAlphaCheckBox->isChecked();
-    FSolver->DefinedBeta = AngleBetaCheckBox->isChecked();
-    FSolver->DefinedGamma = AngleGammaCheckBox->isChecked();
-    FSolver->DefinedA = PointACheckBox->isChecked();
-    FSolver->DefinedB = PointBCheckBox->isChecked();
-    FSolver->DefinedC = PointCCheckBox->isChecked();
+GivenParameters TMainForm::CheckedParameters() const {
+    const QCheckBox* const boxes[] = {SideABCheckBox,     SideBCCheckBox,    SideACCheckBox,
+                                      AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox,
+                                      PointACheckBox,     PointBCheckBox,    PointCCheckBox};
+    GivenParameters given;
+    for (size_t i = 0; i < given.size(); ++i)
+        given[i] = boxes[i]->isChecked();
+    return given;
+}
 
+void TMainForm::UpdateMethodList() {
+    SetDefined(CheckedParameters(), *FSolver);
     ApplicableMethodsListBox->clear();
-    const TSolveMethods methods = FSolver->GetApplicableMethods();
-    for (TSolveMethod method = 0; method < SolveMethodCount; ++method) {
-        if (!Contains(methods, method))
-            continue;
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(SolveMethodNames[method].data(), SolveMethodNames[method].size()));
+    for (const TSolveMethod method : ApplicableMethods(*FSolver)) {
+        auto* item = new QListWidgetItem(MethodName(method));
         item->setData(Qt::UserRole, int(method));
         ApplicableMethodsListBox->addItem(item);
     }

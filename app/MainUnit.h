@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KelvoraEngine.h"
+#include "TriangleInput.h"
 
 #include <QColor>
 #include <QList>
@@ -21,7 +22,7 @@ class QSvgWidget;
 class QTabWidget;
 class QWidget;
 class RichEdit;
-struct ReportArg;
+struct ReportRow;
 
 // The main window of Kelvora: the source-data page with the check boxes and edit boxes of the
 // nine parameters, the list of methods they allow and the solve button; the results page with
@@ -103,16 +104,14 @@ private:
     void UpdateMethodList();
     void AppException(QObject* Sender, const std::exception& E);
 
-    long double ReadValue(const QString& Description, QLineEdit* Edit, bool Given,
-                          long double Default);
-    long double ReadAngle(const QString& Description, QLineEdit* Edit, bool Given,
-                          long double Default);
+    // The nine check boxes' states, in the order of the input's parameters.
+    GivenParameters CheckedParameters() const;
     bool ReadSourceData();
 
     void ShowReport();
     void AddReportLine(const QString& Line, bool Bold, int Size, const QColor& Color);
-    void AddReportLineFmt(const char* Format, const QList<ReportArg>& Args, bool Bold, int Size,
-                          const QColor& Color);
+    // The row's format filled with its arguments, shown with its attributes.
+    void AddReportLineFmt(const ReportRow& Row);
 
     std::unique_ptr<TKelvora> FSolver;
 };

@@ -6,19 +6,21 @@
 // process of its own so that its peak memory is its own:
 // - solve: the program on the batch;
 // - copy: this program in --copy mode, the batch with the solve step left out: every record is
-//   read and its numbers parsed, and an output record of the same columns is written, holding
-//   the numbers as read (the unknown ones and the measures 0);
+//   read and its numbers parsed, and an output record of the program's columns is written,
+//   holding the numbers as read;
 // - echo: this program in --echo mode on the solved file: every cell that is a number is parsed
 //   and written again, so the same output text goes through the reader and the writer.
 // Prints rows per CPU second, the ratios of the baselines to the program, and the peak resident
 // memory at both sizes. Output goes to /dev/null: the figures are the work, not the disk.
-#include "CsvBatch.h"
+#include "CsvReader.h"
+#include "CsvWriter.h"
 #include "LocaleNumbers.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +36,9 @@ extern char** environ;
 
 namespace {
 
-// The baseline: the batch with the solve step left out.
+// The baseline: the batch with the solve step left out. Every cell is read as a number, and
+// each record gives an output record of the program's columns: the first ten numbers as read
+// (0 for the rest), an empty method and an empty error.
 int Copy(const QString& inName, const QString& outName) {
     QFile in(inName);
     QFile out(outName);
@@ -42,7 +46,24 @@ int Copy(const QString& inName, const QString& outName) {
         return 3;
     CsvReader reader(in, inName);
     CsvWriter writer(out, outName);
-    RunCsvBatch(reader, writer, CsvBatchOptions{false, false});
+    std::vector<std::string> fields;
+    bool header = true;
+    while (reader.Next(fields)) {
+        std::array<long double, 10> numbers{};
+        for (size_t i = 0; i < fields.size() && !header; ++i) {
+            const std::optional<long double> number =
+                fields[i].empty() ? std::nullopt : ParseNumber(QString::fromUtf8(fields[i]), u'.');
+            if (number && i < numbers.size())
+                numbers[i] = *number;
+        }
+        header = false;
+        for (const long double number : numbers)
+            writer.Number(number);
+        writer.Empty();
+        writer.Empty();
+        writer.EndRecord();
+    }
+    writer.Flush();
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // triangle's report), and reading a bulleted list of as many items. After the run the time per
 // paragraph of each size is printed relative to the smallest size: ratios near 1 mean time grows
 // linearly with the document.
-#include "ReportDocument.h"
+#include "KelvoraEngine.h"
+#include "ReportModel.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "TextPage.h"
 
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -22,11 +24,22 @@ namespace {
 
 constexpr int Sizes[] = {10, 100, 1000};
 
+// Pages of reports of the triangle with sides 3, 4 and 5, built as the program builds them.
 std::unique_ptr<QTextDocument> Report(int blocks) {
+    TKelvora solver;
+    solver.DefinedAB = solver.DefinedBC = solver.DefinedAC = true;
+    solver.AB = 3;
+    solver.BC = 4;
+    solver.AC = 5;
+    constexpr TSolveMethod ByThreeSides = 2;
+    solver.Solve(ByThreeSides);
     auto document = std::make_unique<QTextDocument>();
-    ReportDocument report(*document);
+    TextPage page(*document);
     for (int i = 0; i < blocks; ++i)
-        report.AppendTriangleReport();
+        BuildReport(solver, ByThreeSides, [&](const ReportRow& row) {
+            page.SetAttributes(row.Bold, row.Size, row.Color);
+            page.AppendLine(row.Text(u'.'));
+        });
     return document;
 }
 

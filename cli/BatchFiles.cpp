@@ -1,8 +1,8 @@
 #include "BatchFiles.h"
 
-#include "AppStrings.h"
 #include "CommandErrors.h"
 #include "CommandStrings.h"
+#include "PlatformStrings.h"
 #include "SaveTarget.h"
 
 #include <QFile>
@@ -65,7 +65,7 @@ CsvBatchCounts SolveCsvFiles(const QString& inName, const QString& outName, bool
     CsvWriter writer(*out, outName == u"-" ? QString::fromUtf8(SStandardOutput) : outName);
     CsvBatchCounts counts;
     try {
-        counts = RunCsvBatch(reader, writer, CsvBatchOptions{radians, true});
+        counts = RunCsvBatch(reader, writer, CsvBatchOptions{radians});
     } catch (const EBadInput&) {
         throw;
     } catch (const Exception& e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exceptions.h"
+#include "Exception.h"
 
 // Input the program refuses: a number that cannot be read, an unknown parameter, method or
 // column, a usage error.

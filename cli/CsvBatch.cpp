@@ -1,8 +1,9 @@
 #include "CsvBatch.h"
 
 #include "Angles.h"
+#include "CommandErrors.h"
 #include "CommandStrings.h"
-#include "TriangleInput.h"
+#include "ParameterArgs.h"
 
 #include <array>
 #include <optional>
@@ -22,12 +23,15 @@ std::vector<int> ReadHeader(std::vector<std::string> header) {
         const QString name = QString::fromUtf8(cell).trimmed();
         int column = -1;
         for (int i = 0; i < int(NumberNames.size()); ++i)
-            if (name == QLatin1String(NumberNames[i]))
+            if (name == QLatin1String(NumberNames[size_t(i)]))
                 column = i;
-        if (name == u"Method")
+        if (name == QLatin1String(MethodColumnName))
             column = MethodColumn;
         if (column < 0)
-            throw EBadInput(QString::fromUtf8(SUnknownColumn).arg(name).toStdString());
+            throw EBadInput(QString::fromUtf8(SUnknownColumn)
+                                .arg(name, ListNames(NumberNames) + QStringLiteral(", ") +
+                                               QLatin1String(MethodColumnName))
+                                .toStdString());
         if (seen[size_t(column)])
             throw EBadInput(QString::fromUtf8(SColumnTwice).arg(name).toStdString());
         seen[size_t(column)] = true;
@@ -37,8 +41,7 @@ std::vector<int> ReadHeader(std::vector<std::string> header) {
 }
 
 void WriteHeader(CsvWriter& out) {
-    for (const char* name : {"AB", "BC", "AC", "Alpha", "Beta", "Gamma", "Perimeter", "Area",
-                             "InRadius", "CircumRadius", "Method", "Error"})
+    for (const char* name : OutputColumnNames)
         out.Text(name);
     out.EndRecord();
 }
@@ -50,8 +53,16 @@ struct RowResult {
     std::string Error;
 };
 
-TriangleInput InputOf(const std::vector<std::string>& fields, const std::vector<int>& columns) {
-    TriangleInput input;
+// A record's triangle and the method it asks for.
+struct RowInput {
+    TriangleInput Triangle;
+    QString Method;
+};
+
+RowInput InputOf(const std::vector<std::string>& fields, const std::vector<int>& columns,
+                 bool radians) {
+    RowInput input;
+    input.Triangle.Radians = radians;
     for (size_t i = 0; i < columns.size(); ++i) {
         if (fields[i].empty())
             continue;
@@ -59,23 +70,20 @@ TriangleInput InputOf(const std::vector<std::string>& fields, const std::vector<
         if (columns[i] == MethodColumn) {
             input.Method = text;
         } else {
-            input.Texts[size_t(columns[i])] = text;
-            input.Given[size_t(ParameterOf(columns[i]))] = true;
+            input.Triangle.Texts[size_t(columns[i])] = text;
+            input.Triangle.Given[size_t(ParameterOf(columns[i]))] = true;
         }
     }
     return input;
 }
 
-RowResult SolveRow(const TriangleInput& input, const CsvBatchOptions& options, TKelvora& solver) {
+RowResult SolveRow(const RowInput& input, TKelvora& solver) {
     RowResult result;
     try {
-        ReadInput(input, options.Radians, u'.', solver);
-        if (options.Solve) {
-            result.Method = ChooseMethod(solver, input.Method);
-            solver.Solve(*result.Method);
-        }
+        result.Method = ReadInput(input.Triangle, input.Method, u'.', solver);
+        solver.Solve(*result.Method);
         auto angle = [&](long double radians) {
-            return options.Radians ? radians : RadiansToDegrees(radians);
+            return input.Triangle.Radians ? radians : RadiansToDegrees(radians);
         };
         result.Numbers = {solver.AB,           solver.BC,          solver.AC,
                           angle(solver.Alpha), angle(solver.Beta), angle(solver.Gamma),
@@ -121,7 +129,7 @@ CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions&
             row.Error =
                 QString::fromUtf8(SFieldCount).arg(fields.size()).arg(columns.size()).toStdString();
         else
-            row = SolveRow(InputOf(fields, columns), options, solver);
+            row = SolveRow(InputOf(fields, columns, options.Radians), solver);
         WriteRow(out, row);
         ++counts.Rows;
         if (!row.Error.empty())

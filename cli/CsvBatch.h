@@ -13,9 +13,6 @@
 // and written one at a time.
 struct CsvBatchOptions {
     bool Radians = false;
-    // False reads and writes every record without solving it, writing the numbers as read
-    // (the cost of reading and writing alone, for comparison).
-    bool Solve = true;
 };
 
 struct CsvBatchCounts {

@@ -1,7 +1,7 @@
 #include "CsvReader.h"
 
 #include "CommandStrings.h"
-#include "Exceptions.h"
+#include "Exception.h"
 
 CsvReader::CsvReader(QIODevice& in, QString name)
     : FIn(in), FName(std::move(name)), FBuffer(1 << 16) {}

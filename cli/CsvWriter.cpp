@@ -1,7 +1,7 @@
 #include "CsvWriter.h"
 
-#include "AppStrings.h"
-#include "Exceptions.h"
+#include "Exception.h"
+#include "PlatformStrings.h"
 
 #include <charconv>
 

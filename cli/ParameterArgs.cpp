@@ -1,5 +1,6 @@
 #include "ParameterArgs.h"
 
+#include "CommandErrors.h"
 #include "CommandStrings.h"
 
 TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) {
@@ -12,15 +13,17 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
         const QString value = argument.mid(equals + 1);
         int parameter = -1;
         for (int i = 0; i < int(ParameterNames.size()); ++i)
-            if (name == QLatin1String(ParameterNames[i]))
+            if (name == QLatin1String(ParameterNames[size_t(i)]))
                 parameter = i;
         if (parameter < 0)
-            throw EBadInput(QString::fromUtf8(SUnknownParameter).arg(name).toStdString());
-        if (input.Given[parameter])
+            throw EBadInput(QString::fromUtf8(SUnknownParameter)
+                                .arg(name, ListNames(ParameterNames))
+                                .toStdString());
+        if (input.Given[size_t(parameter)])
             throw EBadInput(QString::fromUtf8(SParameterTwice).arg(name).toStdString());
-        input.Given[parameter] = true;
+        input.Given[size_t(parameter)] = true;
         if (parameter < 6) {
-            input.Texts[parameter] = value;
+            input.Texts[size_t(parameter)] = value;
             continue;
         }
         // The coordinates of a point: split at the first ';', or at the first ',' where a
@@ -28,9 +31,25 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
         qsizetype split = value.indexOf(u';');
         if (split < 0 && separator != u',')
             split = value.indexOf(u',');
-        const int x = 6 + 2 * (parameter - 6);
+        const size_t x = size_t(6 + 2 * (parameter - 6));
         input.Texts[x] = split < 0 ? value : value.left(split);
         input.Texts[x + 1] = split < 0 ? QString() : value.mid(split + 1);
     }
     return input;
+}
+
+TSolveMethod ChooseMethod(const TKelvora& solver, const QString& method) {
+    if (method.isEmpty())
+        return FirstApplicableMethod(solver);
+    for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
+        if (method == QString::number(m) || method == MethodName(m))
+            return m;
+    throw EBadInput(QString::fromUtf8(SUnknownMethod).arg(method).toStdString());
+}
+
+TSolveMethod ReadInput(const TriangleInput& input, const QString& method, QChar separator,
+                       TKelvora& solver) {
+    SetDefined(input.Given, solver);
+    ReadNumbers(input, separator, solver);
+    return ChooseMethod(solver, method);
 }

@@ -1,14 +1,16 @@
 #include "SolveCommand.h"
 
-#include "AppStrings.h"
 #include "BatchFiles.h"
 #include "CommandErrors.h"
 #include "CommandStrings.h"
 #include "LocaleNumbers.h"
 #include "ParameterArgs.h"
+#include "PlatformStrings.h"
 #include "ReportModel.h"
 #include "ReportPage.h"
-#include "TriangleInput.h"
+#include "ReportStrings.h"
+#include "RtfFile.h"
+#include "TextPage.h"
 
 #include <QCommandLineParser>
 #include <QTextDocument>
@@ -24,31 +26,22 @@ void Print(std::FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-const char* const Description =
-    R"(Решает плоский треугольник, как программа Kelvora, и печатает её отчёт.
-Параметры задаются как ИМЯ=ЗНАЧЕНИЕ:
-  AB=, BC=, AC=             стороны
-  Alpha=, Beta=, Gamma=     углы при A, B и C (в градусах, с --radians в радианах)
-  A=x;y, B=x;y, C=x;y       координаты вершин (где десятичный разделитель не запятая,
-                            можно и A=x,y); точку с запятой в оболочке берут в кавычки
-Числа пишутся с десятичным разделителем локали пользователя, как в окне программы.
-
-Методы решения (--method принимает номер или название):
-  0  по стороне и двум прилегающим углам
-  1  по двум сторонам и углу между ними
-  2  по трем сторонам
-  3  по координатам трёх точек
-Без --method решается первым применимым методом, как в окне без выбора.
-
---csv ВХОД [ВЫХОД] решает по треугольнику на строку CSV (RFC 4180; "-" означает
-стандартный ввод или вывод). Заголовок называет столбцы из AB, BC, AC, Alpha, Beta,
-Gamma, AX, AY, BX, BY, CX, CY, Method; пустая ячейка означает, что число не задано.
-В CSV числа всегда пишутся с точкой, в любой локали. Выход: AB, BC, AC, Alpha, Beta,
-Gamma (углы в единицах входа), Perimeter, Area, InRadius, CircumRadius, Method, Error;
-строка с ошибкой не останавливает остальные.
-
-Коды выхода: 0 решено; 1 треугольник не решён (сообщение ядра; в CSV хотя бы одна
-строка с ошибкой); 2 неверное число, параметр или заголовок CSV; 3 ошибка файла.)";
+// The help's description, its names taken from the tables that the program reads them with.
+QString Description() {
+    auto parameters = [](int first, const char* suffix) {
+        QStringList list;
+        for (int i = first; i < first + 3; ++i)
+            list.append(QString::fromLatin1(ParameterNames[size_t(i)]) + QLatin1String(suffix));
+        return (QStringLiteral("  ") + list.join(QStringLiteral(", "))).leftJustified(28);
+    };
+    QString methods;
+    for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
+        methods += QStringLiteral("  %1  %2\n").arg(m).arg(MethodName(m));
+    return QString::fromUtf8(SDescription)
+        .arg(parameters(0, "="), parameters(3, "="), parameters(6, "=x;y"), methods,
+             ListNames(NumberNames) + QStringLiteral(", ") + QLatin1String(MethodColumnName),
+             ListNames(OutputColumnNames));
+}
 
 struct Options {
     bool Radians = false;
@@ -67,30 +60,19 @@ struct Options {
 // Parses the command line; --help and --version print and end the process here.
 Options ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(Description));
+    parser.setApplicationDescription(Description());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption method(QStringLiteral("method"),
-                                    QStringLiteral("Метод решения: номер 0-3 или название."),
-                                    QStringLiteral("метод"));
-    const QCommandLineOption radians(QStringLiteral("radians"),
-                                     QStringLiteral("Углы в радианах, а не в градусах."));
-    const QCommandLineOption list(
-        QStringLiteral("list"),
-        QStringLiteral("Напечатать методы, применимые к заданным параметрам, по одному в строке "
-                       "(как список в окне, значения не читаются)."));
-    const QCommandLineOption rtf(QStringLiteral("rtf"),
-                                 QStringLiteral("Записать отчёт в файл RTF, как команда "
-                                                "«Сохранить», вместо печати; файл с тем же "
-                                                "именем заменяется."),
-                                 QStringLiteral("файл"));
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("Решить треугольники из файла CSV (см. выше)."),
-                                 QStringLiteral("вход"));
+    auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    const QCommandLineOption method(QStringLiteral("method"), text(SMethodOption),
+                                    text(SMethodValue));
+    const QCommandLineOption radians(QStringLiteral("radians"), text(SRadiansOption));
+    const QCommandLineOption list(QStringLiteral("list"), text(SListOption));
+    const QCommandLineOption rtf(QStringLiteral("rtf"), text(SRtfOption), text(SRtfValue));
+    const QCommandLineOption csv(QStringLiteral("csv"), text(SCsvOption), text(SCsvValue));
     parser.addOptions({method, radians, list, rtf, csv});
-    parser.addPositionalArgument(QStringLiteral("параметры"),
-                                 QStringLiteral("ИМЯ=ЗНАЧЕНИЕ ... или ВЫХОД при --csv."),
-                                 QStringLiteral("[ИМЯ=ЗНАЧЕНИЕ...]"));
+    parser.addPositionalArgument(text(SParametersArgument), text(SParametersHelp),
+                                 text(SParametersSyntax));
     if (!parser.parse(arguments))
         Usage(parser.errorText());
     if (parser.isSet(help))
@@ -118,29 +100,24 @@ Options ParseCommandLine(const QStringList& arguments) {
 
 int ListMethods(const TriangleInput& input) {
     TKelvora solver;
-    SetDefined(input, solver);
-    const TSolveMethods methods = solver.GetApplicableMethods();
-    if (methods == 0)
+    SetDefined(input.Given, solver);
+    const QList<TSolveMethod> methods = ApplicableMethods(solver);
+    if (methods.isEmpty())
         throw Exception(SNotEnoughData);
-    for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
-        if (Contains(methods, m))
-            Print(stdout, MethodName(m) + u'\n');
+    for (const TSolveMethod m : methods)
+        Print(stdout, MethodName(m) + u'\n');
     return ExitSolved;
 }
 
 int SolveOne(const Options& options) {
     const QChar separator = DecimalSeparator();
-    const TriangleInput input = [&] {
-        TriangleInput parsed = ParseParameterArgs(options.Positional, separator);
-        parsed.Method = options.Method;
-        return parsed;
-    }();
+    TriangleInput input = ParseParameterArgs(options.Positional, separator);
+    input.Radians = options.Radians;
     if (options.List)
         return ListMethods(input);
 
     TKelvora solver;
-    ReadInput(input, options.Radians, separator, solver);
-    const TSolveMethod method = ChooseMethod(solver, input.Method);
+    const TSolveMethod method = ReadInput(input, options.Method, separator, solver);
     solver.Solve(method);
     if (!options.Rtf) {
         // Each line goes out as it is made: a line that cannot be made stops the report after
@@ -151,11 +128,10 @@ int SolveOne(const Options& options) {
     }
     QTextDocument document;
     document.setDefaultFont(PageFont());
-    bool first = true;
+    TextPage page(document);
     BuildReport(solver, method, [&](const ReportRow& row) {
-        const QColor color(row.Color.Red, row.Color.Green, row.Color.Blue);
-        AppendLine(document, row.Text(separator), LineFormat(row.Bold, row.Size, color), first);
-        first = false;
+        page.SetAttributes(row.Bold, row.Size, row.Color);
+        page.AppendLine(row.Text(separator));
     });
     try {
         SaveRtfFile(document, *options.Rtf);
@@ -179,6 +155,9 @@ int RunSolveCommand(const QStringList& arguments) {
             const Options options = ParseCommandLine(arguments);
             return options.CsvMode ? SolveCsv(options) : SolveOne(options);
         } catch (const EBadInput& e) {
+            Print(stderr, QString::fromUtf8(e.what()) + u'\n');
+            return int(ExitBadInput);
+        } catch (const EBadNumber& e) {
             Print(stderr, QString::fromUtf8(e.what()) + u'\n');
             return int(ExitBadInput);
         } catch (const EFileError& e) {

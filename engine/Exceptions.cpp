@@ -26,8 +26,6 @@ std::string MethodName(TSolveMethod Method) {
 
 } // namespace
 
-Exception::Exception(std::string Message) : FMessage(std::move(Message)) {}
-
 EInvalidOp::EInvalidOp() : EMathError(std::string(StringTable::SInvalidOp)) {}
 
 EZeroDivide::EZeroDivide() : EMathError(std::string(StringTable::SZeroDivide)) {}

@@ -1,21 +1,7 @@
 #pragma once
 
+#include "Exception.h"
 #include "SolveMethods.h"
-
-#include <exception>
-#include <string>
-
-// Base of every exception of the program: carries a UTF-8 message.
-class Exception : public std::exception {
-public:
-    explicit Exception(std::string Message);
-
-    const std::string& Message() const { return FMessage; }
-    const char* what() const noexcept override { return FMessage.c_str(); }
-
-private:
-    std::string FMessage;
-};
 
 // Base of the failures of checked arithmetic.
 class EMathError : public Exception {

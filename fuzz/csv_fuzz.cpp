@@ -6,6 +6,7 @@
 // - The batch either refuses the header or writes its header and one record per input record
 //   that is not a blank line, each of twelve fields: ten numbers that read back with a point,
 //   the method and an empty error, or ten empty cells and an error.
+#include "CommandErrors.h"
 #include "CsvBatch.h"
 #include "FuzzCheck.h"
 #include "LocaleNumbers.h"

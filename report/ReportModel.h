@@ -3,16 +3,10 @@
 #include "KelvoraEngine.h"
 #include "ReportFormat.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
-
-// The colour of a report line, each component 0 to 255.
-struct ReportColor {
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-};
 
 // One line of a report: a format with its arguments (see FormatReport) and the attributes the
 // line is shown with.
@@ -21,7 +15,7 @@ struct ReportRow {
     QList<ReportArg> Args;
     bool Bold = false;
     int Size = 10;
-    ReportColor Color;
+    QColor Color = Qt::black;
 
     // The line's text, its numbers written with the given decimal separator.
     QString Text(QChar separator) const;

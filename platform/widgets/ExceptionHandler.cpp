@@ -1,6 +1,6 @@
 #include "ExceptionHandler.h"
 
-#include "Exceptions.h"
+#include "Exception.h"
 #include "MessageBox.h"
 
 #include <QString>

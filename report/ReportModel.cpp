@@ -1,6 +1,8 @@
 #include "ReportModel.h"
 
 #include "Angles.h"
+#include "ReportStrings.h"
+#include "TriangleInput.h"
 
 namespace {
 
@@ -16,9 +18,9 @@ QString ReportRow::Text(QChar separator) const {
 void BuildReport(const TKelvora& s, TSolveMethod method,
                  const std::function<void(const ReportRow&)>& addLine) {
     auto line = [&](const char* format, QList<ReportArg> args = {}) {
-        addLine(ReportRow{format, std::move(args), false, 10, {}});
+        addLine(ReportRow{format, std::move(args), false, 10, Qt::black});
     };
-    auto heading = [&](const char* text) { addLine(ReportRow{text, {}, true, 10, {}}); };
+    auto heading = [&](const char* text) { addLine(ReportRow{text, {}, true, 10, Qt::black}); };
 
     // A side or angle is given when the user ticked it and the method used the typed value.
     const bool typedValuesUsed = method != ByCoordinates;
@@ -29,14 +31,14 @@ void BuildReport(const TKelvora& s, TSolveMethod method,
         long double Value;
     };
     const Measure sides[] = {
-        {"\tAB = %f", given(s.DefinedAB, s.InputAB), s.AB},
-        {"\tBC = %f", given(s.DefinedBC, s.InputBC), s.BC},
-        {"\tAC = %f", given(s.DefinedAC, s.InputAC), s.AC},
+        {SSideLines[0], given(s.DefinedAB, s.InputAB), s.AB},
+        {SSideLines[1], given(s.DefinedBC, s.InputBC), s.BC},
+        {SSideLines[2], given(s.DefinedAC, s.InputAC), s.AC},
     };
     const Measure angles[] = {
-        {"\tAlpha = %f градусов", given(s.DefinedAlpha, s.InputAlpha), s.Alpha},
-        {"\tBeta = %f градусов", given(s.DefinedBeta, s.InputBeta), s.Beta},
-        {"\tGamma = %f градусов", given(s.DefinedGamma, s.InputGamma), s.Gamma},
+        {SAngleLines[0], given(s.DefinedAlpha, s.InputAlpha), s.Alpha},
+        {SAngleLines[1], given(s.DefinedBeta, s.InputBeta), s.Beta},
+        {SAngleLines[2], given(s.DefinedGamma, s.InputGamma), s.Gamma},
     };
     // Angles are converted only when their line is written, so that an angle too large to
     // convert stops the report at its own line.
@@ -49,26 +51,24 @@ void BuildReport(const TKelvora& s, TSolveMethod method,
                 line(m.Format, {RadiansToDegrees(m.Value)});
     };
 
-    heading("Дано:");
+    heading(SGivenHeading);
     if (s.DefinedA && s.InputA)
-        line("\tТочка A = (%f, %f)", {s.AX, s.AY});
+        line(SPointLines[0], {s.AX, s.AY});
     if (s.DefinedB && s.InputB)
-        line("\tТочка B = (%f, %f)", {s.BX, s.BY});
+        line(SPointLines[1], {s.BX, s.BY});
     if (s.DefinedC && s.InputC)
-        line("\tТочка C = (%f, %f)", {s.CX, s.CY});
+        line(SPointLines[2], {s.CX, s.CY});
     measures(true);
     line("");
 
-    const std::string_view name = SolveMethodNames.at(method);
-    line("Решаем треугольник используя метод решения %s",
-         {QString::fromUtf8(name.data(), qsizetype(name.size()))});
+    line(SMethodLine, {MethodName(method)});
     line("");
 
-    heading("Результаты:");
+    heading(SResultsHeading);
     measures(false);
-    line("\tПериметр треугольника = %f", {s.Perimeter});
-    line("\tПлощадь треугольника = %f", {s.Area});
-    line("\tРадиус вписанной окружности = %f", {s.InRadius});
-    line("\tРадиус описанной окружности = %f", {s.CircumRadius});
+    line(SPerimeterLine, {s.Perimeter});
+    line(SAreaLine, {s.Area});
+    line(SInRadiusLine, {s.InRadius});
+    line(SCircumRadiusLine, {s.CircumRadius});
     line("");
 }

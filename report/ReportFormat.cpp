@@ -1,6 +1,6 @@
 #include "ReportFormat.h"
 
-#include "Exceptions.h"
+#include "Exception.h"
 #include "LocaleNumbers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "SaveFileDialog.h"
 
-#include "AppStrings.h"
+#include "PlatformStrings.h"
 
 #include <QFileDialog>
 

@@ -1,25 +1,23 @@
 #include "RichEdit.h"
 
-#include "ReportPage.h"
+#include "RtfFile.h"
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
+RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent), FPage(*document()) {
     setAcceptRichText(true);
     document()->setUndoRedoEnabled(false); // nothing is ever undone; keep no history
-    FNext.setForeground(QColor(Qt::black));
 }
 
 void RichEdit::SetAttributes(bool bold, int pointSize, const QColor& color) {
-    FNext = LineFormat(bold, pointSize, color);
+    FPage.SetAttributes(bold, pointSize, color);
 }
 
 void RichEdit::AppendLine(const QString& line) {
-    ::AppendLine(*document(), line, FNext, FEmpty);
-    FEmpty = false;
+    FPage.AppendLine(line);
 }
 
 void RichEdit::Clear() {
     clear();
-    FEmpty = true;
+    FPage.Restart();
 }
 
 void RichEdit::SaveRtf(const QString& fileName) const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QTextCharFormat>
+#include "TextPage.h"
+
 #include <QTextEdit>
 
 // A rich-text box that grows line by line: each appended line is a paragraph of its own with
@@ -21,6 +22,5 @@ public:
     void SaveRtf(const QString& fileName) const;
 
 private:
-    QTextCharFormat FNext;
-    bool FEmpty = true;
+    TextPage FPage;
 };

@@ -1,41 +1,13 @@
-#include "ReportPage.h"
+#include "RtfFile.h"
 
-#include "AppStrings.h"
-#include "Exceptions.h"
+#include "Exception.h"
+#include "PlatformStrings.h"
+#include "RtfWriter.h"
 #include "SaveTarget.h"
-#include "rtf/RtfWriter.h"
 
 #include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <cerrno>
 #include <cstring>
-
-QFont PageFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
-QTextCharFormat LineFormat(bool bold, int pointSize, const QColor& color) {
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontPointSize(pointSize);
-    format.setForeground(color);
-    return format;
-}
-
-void AppendLine(QTextDocument& document, const QString& line, const QTextCharFormat& format,
-                bool firstLine) {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    if (firstLine)
-        cursor.setBlockCharFormat(format);
-    else
-        cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.insertText(line, format);
-}
 
 void SaveRtfFile(const QTextDocument& document, const QString& fileName) {
     const QByteArray rtf = WriteRtf(document);

@@ -1,6 +1,6 @@
 #include "LocaleNumbers.h"
 
-#include "Exceptions.h"
+#include "Exception.h"
 
 #include <QLocale>
 #include <charconv>

@@ -1,0 +1,5 @@
+#include "Exception.h"
+
+#include <utility>
+
+Exception::Exception(std::string Message) : FMessage(std::move(Message)) {}
