@@ -36,9 +36,9 @@ extern char** environ;
 
 namespace {
 
-// The baseline: the batch with the solve step left out. Every cell is read as a number, and
-// each record gives an output record of the program's columns: the first ten numbers as read
-// (0 for the rest), an empty method and an empty error.
+// The baseline: the batch with the solve step left out. Each record gives an output record of
+// the program's columns: its first ten cells read as numbers (0 where empty or not a number),
+// an empty method and an empty error.
 int Copy(const QString& inName, const QString& outName) {
     QFile in(inName);
     QFile out(outName);
@@ -47,16 +47,13 @@ int Copy(const QString& inName, const QString& outName) {
     CsvReader reader(in, inName);
     CsvWriter writer(out, outName);
     std::vector<std::string> fields;
-    bool header = true;
+    reader.Next(fields); // the header
     while (reader.Next(fields)) {
         std::array<long double, 10> numbers{};
-        for (size_t i = 0; i < fields.size() && !header; ++i) {
-            const std::optional<long double> number =
-                fields[i].empty() ? std::nullopt : ParseNumber(QString::fromUtf8(fields[i]), u'.');
-            if (number && i < numbers.size())
-                numbers[i] = *number;
+        for (size_t i = 0; i < fields.size() && i < numbers.size(); ++i) {
+            if (!fields[i].empty())
+                numbers[i] = ParseNumber(QString::fromUtf8(fields[i]), u'.').value_or(0);
         }
-        header = false;
         for (const long double number : numbers)
             writer.Number(number);
         writer.Empty();
