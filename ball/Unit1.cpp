@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "BallStrings.h"
 #include "NormalSizeLock.h"
 
 #include <QPaintEvent>
@@ -114,7 +115,7 @@ void TForm1::createControls() {
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(tickMilliseconds);
 
-    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1 = new QPushButton(QString::fromUtf8(SCloseButton), this);
     Button1->setObjectName("Button1");
     Button1->resize(buttonSize);
     // Enter presses the focused button as Space does; outside a dialog a push button answers
