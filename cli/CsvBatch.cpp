@@ -28,10 +28,8 @@ std::vector<int> ReadHeader(std::vector<std::string> header) {
         if (name == QLatin1String(MethodColumnName))
             column = MethodColumn;
         if (column < 0)
-            throw EBadInput(QString::fromUtf8(SUnknownColumn)
-                                .arg(name, ListNames(NumberNames) + QStringLiteral(", ") +
-                                               QLatin1String(MethodColumnName))
-                                .toStdString());
+            throw EBadInput(
+                QString::fromUtf8(SUnknownColumn).arg(name, ListInputColumns()).toStdString());
         if (seen[size_t(column)])
             throw EBadInput(QString::fromUtf8(SColumnTwice).arg(name).toStdString());
         seen[size_t(column)] = true;
@@ -110,6 +108,10 @@ void WriteRow(CsvWriter& out, const RowResult& row) {
 }
 
 } // namespace
+
+QString ListInputColumns() {
+    return ListNames(NumberNames) + QStringLiteral(", ") + QLatin1String(MethodColumnName);
+}
 
 CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions& options) {
     std::vector<std::string> fields;

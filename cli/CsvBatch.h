@@ -20,6 +20,9 @@ struct CsvBatchCounts {
     long long Failed = 0;
 };
 
+// The names of the columns a header may use, as the messages and the help list them.
+QString ListInputColumns();
+
 // An unusable header throws EBadInput before anything is written; an input that cannot be read
 // or an output that cannot be written throws after the records written so far.
 CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions& options);

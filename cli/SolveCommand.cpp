@@ -39,8 +39,7 @@ QString Description() {
         methods += QStringLiteral("  %1  %2\n").arg(m).arg(MethodName(m));
     return QString::fromUtf8(SDescription)
         .arg(parameters(0, "="), parameters(3, "="), parameters(6, "=x;y"), methods,
-             ListNames(NumberNames) + QStringLiteral(", ") + QLatin1String(MethodColumnName),
-             ListNames(OutputColumnNames));
+             ListInputColumns(), ListNames(OutputColumnNames));
 }
 
 struct Options {
