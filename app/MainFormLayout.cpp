@@ -72,30 +72,32 @@ void TMainForm::CreateActions() {
             action->setIcon(QIcon(QString::fromLatin1(icon)));
         return action;
     };
-    FileNewAction = make("FileNewAction", QStringLiteral("&Новый"), ":/images/filenew.svg");
+    FileNewAction =
+        make("FileNewAction", QString::fromUtf8(SFileNewAction), ":/images/filenew.svg");
     FileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    FileSaveReportAction =
-        make("FileSaveReportAction", QStringLiteral("&Сохранить ..."), ":/images/filesave.svg");
+    FileSaveReportAction = make("FileSaveReportAction", QString::fromUtf8(SFileSaveReportAction),
+                                ":/images/filesave.svg");
     FileSaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    FileExitAction = make("FileExitAction", QStringLiteral("&Выход"), nullptr);
+    FileExitAction = make("FileExitAction", QString::fromUtf8(SFileExitAction), nullptr);
     HelpIndexAction =
-        make("HelpIndexAction", QStringLiteral("&Вызов справки"), ":/images/helpindex.svg");
+        make("HelpIndexAction", QString::fromUtf8(SHelpIndexAction), ":/images/helpindex.svg");
     HelpIndexAction->setVisible(false);
-    HelpAboutAction = make("HelpAboutAction", QStringLiteral("&О программе ..."), nullptr);
-    SolveTriangleAction = make("SolveTriangleAction", QStringLiteral("&Решить"), nullptr);
+    HelpAboutAction = make("HelpAboutAction", QString::fromUtf8(SHelpAboutAction), nullptr);
+    SolveTriangleAction =
+        make("SolveTriangleAction", QString::fromUtf8(SSolveTriangleAction), nullptr);
     // The shortcuts work wherever the focus is in the window.
     addActions({FileNewAction, FileSaveReportAction, FileExitAction, HelpAboutAction});
 }
 
 void TMainForm::CreateMenu() {
-    FileMenuItem = menuBar()->addMenu(QStringLiteral("&Файл"));
+    FileMenuItem = menuBar()->addMenu(QString::fromUtf8(SFileMenuItem));
     FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
     FileMenuItem->addAction(FileNewAction);
     FileMenuItem->addSeparator();
     FileMenuItem->addAction(FileSaveReportAction);
     FileMenuItem->addSeparator();
     FileMenuItem->addAction(FileExitAction);
-    HelpMenuItem = menuBar()->addMenu(QStringLiteral("&Справка"));
+    HelpMenuItem = menuBar()->addMenu(QString::fromUtf8(SHelpMenuItem));
     HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
     HelpMenuItem->addAction(HelpIndexAction);
     HelpMenuItem->addAction(HelpAboutAction);
@@ -106,27 +108,31 @@ void TMainForm::CreateSourceDataPage() {
     TriangleImage = Place(new QSvgWidget(QStringLiteral(":/images/triangle.svg"), page),
                           "TriangleImage", 8, 8, 185, 185);
 
-    InputGroupBox = Place(new QGroupBox(QStringLiteral("Исходные данные"), page), "InputGroupBox",
+    InputGroupBox = Place(new QGroupBox(QString::fromUtf8(SInputGroupBox), page), "InputGroupBox",
                           200, 0, 177, 281);
     QWidget* box = InputGroupBox;
-    SideABCheckBox = MakeCheckBox(box, "SideABCheckBox", QStringLiteral("AB ="), 24);
+    SideABCheckBox = MakeCheckBox(box, "SideABCheckBox", QString::fromUtf8(SSideABCheckBox), 24);
     SideABEdit = MakeEdit(box, "SideABEdit", 64, 24, 97);
-    SideBCCheckBox = MakeCheckBox(box, "SideBCCheckBox", QStringLiteral("BC ="), 48);
+    SideBCCheckBox = MakeCheckBox(box, "SideBCCheckBox", QString::fromUtf8(SSideBCCheckBox), 48);
     SideBCEdit = MakeEdit(box, "SideBCEdit", 64, 48, 97);
-    SideACCheckBox = MakeCheckBox(box, "SideACCheckBox", QStringLiteral("AC ="), 72);
+    SideACCheckBox = MakeCheckBox(box, "SideACCheckBox", QString::fromUtf8(SSideACCheckBox), 72);
     SideACEdit = MakeEdit(box, "SideACEdit", 64, 72, 97);
 
-    AnglesMeasureLabel =
-        MakeLabel(box, "AnglesMeasureLabel", QStringLiteral("Углы в"), 16, 96, 36, 13);
+    AnglesMeasureLabel = MakeLabel(box, "AnglesMeasureLabel",
+                                   QString::fromUtf8(SAnglesMeasureLabel), 16, 96, 36, 13);
     AnglesMeasureComboBox = Place(new QComboBox(box), "AnglesMeasureComboBox", 64, 96, 97, 21);
-    AnglesMeasureComboBox->addItems({QStringLiteral("градусах"), QStringLiteral("радианах")});
+    AnglesMeasureComboBox->addItems(
+        {QString::fromUtf8(SAnglesMeasureDegrees), QString::fromUtf8(SAnglesMeasureRadians)});
 
     // The angle captions are Greek letters in a larger face, 17 pixels high.
-    AngleAlphaCheckBox = MakeCheckBox(box, "AngleAlphaCheckBox", QStringLiteral("α ="), 120);
+    AngleAlphaCheckBox =
+        MakeCheckBox(box, "AngleAlphaCheckBox", QString::fromUtf8(SAngleAlphaCheckBox), 120);
     AngleAlphaEdit = MakeEdit(box, "AngleAlphaEdit", 64, 120, 97);
-    AngleBetaCheckBox = MakeCheckBox(box, "AngleBetaCheckBox", QStringLiteral("β ="), 144);
+    AngleBetaCheckBox =
+        MakeCheckBox(box, "AngleBetaCheckBox", QString::fromUtf8(SAngleBetaCheckBox), 144);
     AngleBetaEdit = MakeEdit(box, "AngleBetaEdit", 64, 144, 97);
-    AngleGammaCheckBox = MakeCheckBox(box, "AngleGammaCheckBox", QStringLiteral("γ ="), 168);
+    AngleGammaCheckBox =
+        MakeCheckBox(box, "AngleGammaCheckBox", QString::fromUtf8(SAngleGammaCheckBox), 168);
     AngleGammaEdit = MakeEdit(box, "AngleGammaEdit", 64, 168, 97);
     QFont greek = font();
     greek.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
@@ -135,22 +141,21 @@ void TMainForm::CreateSourceDataPage() {
     for (QCheckBox* angle : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
         angle->setFont(greek);
 
-    PointACheckBox = MakeCheckBox(box, "PointACheckBox", QStringLiteral("A ="), 200);
+    PointACheckBox = MakeCheckBox(box, "PointACheckBox", QString::fromUtf8(SPointACheckBox), 200);
     PointAXEdit = MakeEdit(box, "PointAXEdit", 64, 200, 41);
-    LabelComma1 = MakeLabel(box, "LabelComma1", QStringLiteral(","), 104, 208, 9, 13);
+    LabelComma1 = MakeLabel(box, "LabelComma1", QString::fromUtf8(SLabelComma), 104, 208, 9, 13);
     PointAYEdit = MakeEdit(box, "PointAYEdit", 112, 200, 49);
-    PointBCheckBox = MakeCheckBox(box, "PointBCheckBox", QStringLiteral("B ="), 224);
+    PointBCheckBox = MakeCheckBox(box, "PointBCheckBox", QString::fromUtf8(SPointBCheckBox), 224);
     PointBXEdit = MakeEdit(box, "PointBXEdit", 64, 224, 41);
-    LabelComma2 = MakeLabel(box, "LabelComma2", QStringLiteral(","), 104, 232, 9, 13);
+    LabelComma2 = MakeLabel(box, "LabelComma2", QString::fromUtf8(SLabelComma), 104, 232, 9, 13);
     PointBYEdit = MakeEdit(box, "PointBYEdit", 112, 224, 49);
-    PointCCheckBox = MakeCheckBox(box, "PointCCheckBox", QStringLiteral("C ="), 248);
+    PointCCheckBox = MakeCheckBox(box, "PointCCheckBox", QString::fromUtf8(SPointCCheckBox), 248);
     PointCXEdit = MakeEdit(box, "PointCXEdit", 64, 248, 41);
-    LabelComma3 = MakeLabel(box, "LabelComma3", QStringLiteral(","), 104, 256, 9, 13);
+    LabelComma3 = MakeLabel(box, "LabelComma3", QString::fromUtf8(SLabelComma), 104, 256, 9, 13);
     PointCYEdit = MakeEdit(box, "PointCYEdit", 112, 248, 49);
 
-    ApplicableMethodsLabel =
-        MakeLabel(page, "ApplicableMethodsLabel", QStringLiteral("Возможные методы решения :"), 384,
-                  8, 156, 13);
+    ApplicableMethodsLabel = MakeLabel(page, "ApplicableMethodsLabel",
+                                       QString::fromUtf8(SApplicableMethodsLabel), 384, 8, 156, 13);
     ApplicableMethodsListBox =
         Place(new QListWidget(page), "ApplicableMethodsListBox", 384, 24, 217, 97);
     ApplicableMethodsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -190,31 +195,31 @@ void TMainForm::CreateSourceDataPage() {
 
     // What a screen reader says for each control: the parameter it stands for.
     const std::pair<QWidget*, const char*> spoken[] = {
-        {SideABCheckBox, "Сторона AB известна"},
-        {SideABEdit, "Сторона AB"},
-        {SideBCCheckBox, "Сторона BC известна"},
-        {SideBCEdit, "Сторона BC"},
-        {SideACCheckBox, "Сторона AC известна"},
-        {SideACEdit, "Сторона AC"},
-        {AnglesMeasureComboBox, "Единица измерения углов"},
-        {AngleAlphaCheckBox, "Угол альфа известен"},
-        {AngleAlphaEdit, "Угол альфа"},
-        {AngleBetaCheckBox, "Угол бета известен"},
-        {AngleBetaEdit, "Угол бета"},
-        {AngleGammaCheckBox, "Угол гамма известен"},
-        {AngleGammaEdit, "Угол гамма"},
-        {PointACheckBox, "Точка A известна"},
-        {PointAXEdit, "Координата X точки A"},
-        {PointAYEdit, "Координата Y точки A"},
-        {PointBCheckBox, "Точка B известна"},
-        {PointBXEdit, "Координата X точки B"},
-        {PointBYEdit, "Координата Y точки B"},
-        {PointCCheckBox, "Точка C известна"},
-        {PointCXEdit, "Координата X точки C"},
-        {PointCYEdit, "Координата Y точки C"},
-        {ApplicableMethodsListBox, "Возможные методы решения"},
-        {SolveTriangleButton, "Решить треугольник"},
-        {TriangleImage, "Треугольник ABC с углами альфа, бета и гамма"},
+        {SideABCheckBox, SSideABCheckBoxSpoken},
+        {SideABEdit, SSideABEditSpoken},
+        {SideBCCheckBox, SSideBCCheckBoxSpoken},
+        {SideBCEdit, SSideBCEditSpoken},
+        {SideACCheckBox, SSideACCheckBoxSpoken},
+        {SideACEdit, SSideACEditSpoken},
+        {AnglesMeasureComboBox, SAnglesMeasureComboBoxSpoken},
+        {AngleAlphaCheckBox, SAngleAlphaCheckBoxSpoken},
+        {AngleAlphaEdit, SAngleAlphaEditSpoken},
+        {AngleBetaCheckBox, SAngleBetaCheckBoxSpoken},
+        {AngleBetaEdit, SAngleBetaEditSpoken},
+        {AngleGammaCheckBox, SAngleGammaCheckBoxSpoken},
+        {AngleGammaEdit, SAngleGammaEditSpoken},
+        {PointACheckBox, SPointACheckBoxSpoken},
+        {PointAXEdit, SPointAXEditSpoken},
+        {PointAYEdit, SPointAYEditSpoken},
+        {PointBCheckBox, SPointBCheckBoxSpoken},
+        {PointBXEdit, SPointBXEditSpoken},
+        {PointBYEdit, SPointBYEditSpoken},
+        {PointCCheckBox, SPointCCheckBoxSpoken},
+        {PointCXEdit, SPointCXEditSpoken},
+        {PointCYEdit, SPointCYEditSpoken},
+        {ApplicableMethodsListBox, SApplicableMethodsListBoxSpoken},
+        {SolveTriangleButton, SSolveTriangleButtonSpoken},
+        {TriangleImage, STriangleImageSpoken},
     };
     for (const auto& [widget, name] : spoken)
         widget->setAccessibleName(QString::fromUtf8(name));
