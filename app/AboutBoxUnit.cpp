@@ -1,5 +1,6 @@
 #include "AboutBoxUnit.h"
 
+#include "AppStrings.h"
 #include "ExceptionHandler.h"
 #include "ProjectVersion.h"
 #include "RtfResource.h"
@@ -39,14 +40,14 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::CreateControls() {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("О программе ..."));
+    setWindowTitle(QString::fromUtf8(SAboutBox));
     setFont(DesignFont(11, false));
     setFixedSize(419, 263);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
     // Created first, the button is first in the tab order and holds the focus on opening.
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    OKButton = new QPushButton(QString::fromUtf8(SOKButton), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(336, 232, 75, 25);
     OKButton->setAutoDefault(false);

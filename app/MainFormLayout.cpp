@@ -5,6 +5,7 @@
 #include "InstalledFont.h"
 #include "ReportPage.h"
 #include "RichEdit.h"
+#include "SourceDataLayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,35 +20,50 @@
 #include <QSvgWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <utility>
+#include <variant>
 
 namespace {
 
-template <class Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left, top, width, height);
+namespace Layout = SourceDataLayout;
+
+template <class Widget> Widget* Place(Widget* widget, const Layout::Control& row) {
+    widget->setObjectName(QString::fromLatin1(row.Name));
+    widget->setGeometry(row.Place);
     return widget;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, int top) {
-    auto* box = Place(new QCheckBox(caption, parent), name, 16, top, 41, 17);
+QString CaptionOf(const Layout::Control& row) {
+    return QString::fromUtf8(row.Caption);
+}
+
+QCheckBox* MakeCheckBox(const Layout::Control& row, QWidget* parent) {
+    auto* box = Place(new QCheckBox(CaptionOf(row), parent), row);
     // The designed width leaves little room beside the box; a narrow gap keeps "AB =" whole.
     box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
     return box;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width) {
+QLineEdit* MakeEdit(const Layout::Control& row, QWidget* parent) {
     // The text is set once the box has its parent's font: a QLineEdit constructed with a text
     // shapes it first in the application's default font, a layout that is thrown away.
-    auto* edit = Place(new QLineEdit(parent), name, left, top, width, 21);
+    auto* edit = Place(new QLineEdit(parent), row);
     edit->setText(QStringLiteral("0"));
     return edit;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                  int width, int height) {
-    return Place(new QLabel(caption, parent), name, left, top, width, height);
+QComboBox* MakeUnitBox(const Layout::Control& row, QWidget* parent) {
+    auto* box = Place(new QComboBox(parent), row);
+    box->addItems(
+        {QString::fromUtf8(SAnglesMeasureDegrees), QString::fromUtf8(SAnglesMeasureRadians)});
+    return box;
+}
+
+QListWidget* MakeMethodList(const Layout::Control& row, QWidget* parent) {
+    auto* list = Place(new QListWidget(parent), row);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
 }
 
 // A push button that shows an action: its caption and enabled state follow the action, and a
@@ -62,6 +78,55 @@ void BindButtonToAction(QPushButton* button, QAction* action) {
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
 }
 
+// The angle captions are Greek letters in a larger serif face, 17 pixels high.
+QFont AngleCaptionFont(QFont font) {
+    font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setPixelSize(17);
+    return WithInstalledFamily(font);
+}
+
+// What the page's controls take from the window.
+struct PageContext {
+    QFont AngleFont;
+    QAction* SolveAction;
+};
+
+// Makes the row's control in its parent, with the touches its kind needs.
+QWidget* MakeControl(const Layout::Control& row, QWidget* parent, const PageContext& context) {
+    switch (row.Type) {
+    case Layout::Image:
+        return Place(new QSvgWidget(QString::fromLatin1(row.Caption), parent), row);
+    case Layout::Group:
+        return Place(new QGroupBox(CaptionOf(row), parent), row);
+    case Layout::Label:
+        return Place(new QLabel(CaptionOf(row), parent), row);
+    case Layout::CheckBox:
+        return MakeCheckBox(row, parent);
+    case Layout::AngleCheckBox: {
+        QCheckBox* box = MakeCheckBox(row, parent);
+        box->setFont(context.AngleFont);
+        return box;
+    }
+    case Layout::Edit:
+        return MakeEdit(row, parent);
+    case Layout::UnitBox:
+        return MakeUnitBox(row, parent);
+    case Layout::MethodList:
+        return MakeMethodList(row, parent);
+    case Layout::SolveButton: {
+        auto* button = Place(new QPushButton(parent), row);
+        BindButtonToAction(button, context.SolveAction);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+// Stores a control in the member of its type; the table's rows pair each kind with that type.
+template <class Widget> void Fill(Widget*& member, QWidget* control) {
+    member = static_cast<Widget*>(control);
+}
+
 } // namespace
 
 void TMainForm::CreateActions() {
@@ -72,152 +137,52 @@ void TMainForm::CreateActions() {
             action->setIcon(QIcon(QString::fromLatin1(icon)));
         return action;
     };
-    FileNewAction = make("FileNewAction", QStringLiteral("&Новый"), ":/images/filenew.svg");
+    FileNewAction =
+        make("FileNewAction", QString::fromUtf8(SFileNewAction), ":/images/filenew.svg");
     FileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    FileSaveReportAction =
-        make("FileSaveReportAction", QStringLiteral("&Сохранить ..."), ":/images/filesave.svg");
+    FileSaveReportAction = make("FileSaveReportAction", QString::fromUtf8(SFileSaveReportAction),
+                                ":/images/filesave.svg");
     FileSaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    FileExitAction = make("FileExitAction", QStringLiteral("&Выход"), nullptr);
+    FileExitAction = make("FileExitAction", QString::fromUtf8(SFileExitAction), nullptr);
     HelpIndexAction =
-        make("HelpIndexAction", QStringLiteral("&Вызов справки"), ":/images/helpindex.svg");
+        make("HelpIndexAction", QString::fromUtf8(SHelpIndexAction), ":/images/helpindex.svg");
     HelpIndexAction->setVisible(false);
-    HelpAboutAction = make("HelpAboutAction", QStringLiteral("&О программе ..."), nullptr);
-    SolveTriangleAction = make("SolveTriangleAction", QStringLiteral("&Решить"), nullptr);
+    HelpAboutAction = make("HelpAboutAction", QString::fromUtf8(SHelpAboutAction), nullptr);
+    SolveTriangleAction =
+        make("SolveTriangleAction", QString::fromUtf8(SSolveTriangleAction), nullptr);
     // The shortcuts work wherever the focus is in the window.
     addActions({FileNewAction, FileSaveReportAction, FileExitAction, HelpAboutAction});
 }
 
 void TMainForm::CreateMenu() {
-    FileMenuItem = menuBar()->addMenu(QStringLiteral("&Файл"));
+    FileMenuItem = menuBar()->addMenu(QString::fromUtf8(SFileMenuItem));
     FileMenuItem->setObjectName(QStringLiteral("FileMenuItem"));
     FileMenuItem->addAction(FileNewAction);
     FileMenuItem->addSeparator();
     FileMenuItem->addAction(FileSaveReportAction);
     FileMenuItem->addSeparator();
     FileMenuItem->addAction(FileExitAction);
-    HelpMenuItem = menuBar()->addMenu(QStringLiteral("&Справка"));
+    HelpMenuItem = menuBar()->addMenu(QString::fromUtf8(SHelpMenuItem));
     HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
     HelpMenuItem->addAction(HelpIndexAction);
     HelpMenuItem->addAction(HelpAboutAction);
 }
 
 void TMainForm::CreateSourceDataPage() {
-    QWidget* page = SourceDataTab;
-    TriangleImage = Place(new QSvgWidget(QStringLiteral(":/images/triangle.svg"), page),
-                          "TriangleImage", 8, 8, 185, 185);
-
-    InputGroupBox = Place(new QGroupBox(QStringLiteral("Исходные данные"), page), "InputGroupBox",
-                          200, 0, 177, 281);
-    QWidget* box = InputGroupBox;
-    SideABCheckBox = MakeCheckBox(box, "SideABCheckBox", QStringLiteral("AB ="), 24);
-    SideABEdit = MakeEdit(box, "SideABEdit", 64, 24, 97);
-    SideBCCheckBox = MakeCheckBox(box, "SideBCCheckBox", QStringLiteral("BC ="), 48);
-    SideBCEdit = MakeEdit(box, "SideBCEdit", 64, 48, 97);
-    SideACCheckBox = MakeCheckBox(box, "SideACCheckBox", QStringLiteral("AC ="), 72);
-    SideACEdit = MakeEdit(box, "SideACEdit", 64, 72, 97);
-
-    AnglesMeasureLabel =
-        MakeLabel(box, "AnglesMeasureLabel", QStringLiteral("Углы в"), 16, 96, 36, 13);
-    AnglesMeasureComboBox = Place(new QComboBox(box), "AnglesMeasureComboBox", 64, 96, 97, 21);
-    AnglesMeasureComboBox->addItems({QStringLiteral("градусах"), QStringLiteral("радианах")});
-
-    // The angle captions are Greek letters in a larger face, 17 pixels high.
-    AngleAlphaCheckBox = MakeCheckBox(box, "AngleAlphaCheckBox", QStringLiteral("α ="), 120);
-    AngleAlphaEdit = MakeEdit(box, "AngleAlphaEdit", 64, 120, 97);
-    AngleBetaCheckBox = MakeCheckBox(box, "AngleBetaCheckBox", QStringLiteral("β ="), 144);
-    AngleBetaEdit = MakeEdit(box, "AngleBetaEdit", 64, 144, 97);
-    AngleGammaCheckBox = MakeCheckBox(box, "AngleGammaCheckBox", QStringLiteral("γ ="), 168);
-    AngleGammaEdit = MakeEdit(box, "AngleGammaEdit", 64, 168, 97);
-    QFont greek = font();
-    greek.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    greek.setPixelSize(17);
-    greek = WithInstalledFamily(greek);
-    for (QCheckBox* angle : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
-        angle->setFont(greek);
-
-    PointACheckBox = MakeCheckBox(box, "PointACheckBox", QStringLiteral("A ="), 200);
-    PointAXEdit = MakeEdit(box, "PointAXEdit", 64, 200, 41);
-    LabelComma1 = MakeLabel(box, "LabelComma1", QStringLiteral(","), 104, 208, 9, 13);
-    PointAYEdit = MakeEdit(box, "PointAYEdit", 112, 200, 49);
-    PointBCheckBox = MakeCheckBox(box, "PointBCheckBox", QStringLiteral("B ="), 224);
-    PointBXEdit = MakeEdit(box, "PointBXEdit", 64, 224, 41);
-    LabelComma2 = MakeLabel(box, "LabelComma2", QStringLiteral(","), 104, 232, 9, 13);
-    PointBYEdit = MakeEdit(box, "PointBYEdit", 112, 224, 49);
-    PointCCheckBox = MakeCheckBox(box, "PointCCheckBox", QStringLiteral("C ="), 248);
-    PointCXEdit = MakeEdit(box, "PointCXEdit", 64, 248, 41);
-    LabelComma3 = MakeLabel(box, "LabelComma3", QStringLiteral(","), 104, 256, 9, 13);
-    PointCYEdit = MakeEdit(box, "PointCYEdit", 112, 248, 49);
-
-    ApplicableMethodsLabel =
-        MakeLabel(page, "ApplicableMethodsLabel", QStringLiteral("Возможные методы решения :"), 384,
-                  8, 156, 13);
-    ApplicableMethodsListBox =
-        Place(new QListWidget(page), "ApplicableMethodsListBox", 384, 24, 217, 97);
-    ApplicableMethodsListBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    ApplicableMethodsListBox->setUniformItemSizes(true);
-    ApplicableMethodsListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SolveTriangleButton = Place(new QPushButton(page), "SolveTriangleButton", 504, 128, 99, 25);
-    BindButtonToAction(SolveTriangleButton, SolveTriangleAction);
-
-    // Keyboard order: row by row, each check box before its edit boxes, the angle unit after
-    // AC; then the list and the button.
-    QWidget* order[] = {SideABCheckBox,
-                        SideABEdit,
-                        SideBCCheckBox,
-                        SideBCEdit,
-                        SideACCheckBox,
-                        SideACEdit,
-                        AnglesMeasureComboBox,
-                        AngleAlphaCheckBox,
-                        AngleAlphaEdit,
-                        AngleBetaCheckBox,
-                        AngleBetaEdit,
-                        AngleGammaCheckBox,
-                        AngleGammaEdit,
-                        PointACheckBox,
-                        PointAXEdit,
-                        PointAYEdit,
-                        PointBCheckBox,
-                        PointBXEdit,
-                        PointBYEdit,
-                        PointCCheckBox,
-                        PointCXEdit,
-                        PointCYEdit,
-                        ApplicableMethodsListBox,
-                        SolveTriangleButton};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    // What a screen reader says for each control: the parameter it stands for.
-    const std::pair<QWidget*, const char*> spoken[] = {
-        {SideABCheckBox, "Сторона AB известна"},
-        {SideABEdit, "Сторона AB"},
-        {SideBCCheckBox, "Сторона BC известна"},
-        {SideBCEdit, "Сторона BC"},
-        {SideACCheckBox, "Сторона AC известна"},
-        {SideACEdit, "Сторона AC"},
-        {AnglesMeasureComboBox, "Единица измерения углов"},
-        {AngleAlphaCheckBox, "Угол альфа известен"},
-        {AngleAlphaEdit, "Угол альфа"},
-        {AngleBetaCheckBox, "Угол бета известен"},
-        {AngleBetaEdit, "Угол бета"},
-        {AngleGammaCheckBox, "Угол гамма известен"},
-        {AngleGammaEdit, "Угол гамма"},
-        {PointACheckBox, "Точка A известна"},
-        {PointAXEdit, "Координата X точки A"},
-        {PointAYEdit, "Координата Y точки A"},
-        {PointBCheckBox, "Точка B известна"},
-        {PointBXEdit, "Координата X точки B"},
-        {PointBYEdit, "Координата Y точки B"},
-        {PointCCheckBox, "Точка C известна"},
-        {PointCXEdit, "Координата X точки C"},
-        {PointCYEdit, "Координата Y точки C"},
-        {ApplicableMethodsListBox, "Возможные методы решения"},
-        {SolveTriangleButton, "Решить треугольник"},
-        {TriangleImage, "Треугольник ABC с углами альфа, бета и гамма"},
-    };
-    for (const auto& [widget, name] : spoken)
-        widget->setAccessibleName(QString::fromUtf8(name));
+    const PageContext context{AngleCaptionFont(font()), SolveTriangleAction};
+    QList<QWidget*> keyboardOrder;
+    for (const Layout::Control& row : Layout::Controls) {
+        QWidget* parent = row.Parent == Layout::Page ? SourceDataTab : InputGroupBox;
+        QWidget* control = MakeControl(row, parent, context);
+        std::visit([this, control](auto member) { Fill(this->*member, control); }, row.Filled);
+        if (row.Spoken)
+            control->setAccessibleName(QString::fromUtf8(row.Spoken));
+        if (control->focusPolicy() & Qt::TabFocus)
+            keyboardOrder.append(control);
+    }
+    // Tab visits the controls that take focus in the table's order.
+    for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
+        setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
 }
 
 void TMainForm::CreateResultsPage() {

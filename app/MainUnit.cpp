@@ -24,7 +24,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainForm"));
     // The program's title: the window's caption, which taskbars show, and the name of the
     // window when it is minimised. No other window's caption carries it.
-    setWindowTitle(QStringLiteral("Решение треугольников"));
+    setWindowTitle(QString::fromUtf8(SMainForm));
     setWindowIconText(windowTitle());
     setFont(WithInstalledFamily(PageFont()));
 
@@ -40,8 +40,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     SourceDataTab->setObjectName(QStringLiteral("SourceDataTab"));
     ResultsTab = new QWidget;
     ResultsTab->setObjectName(QStringLiteral("ResultsTab"));
-    PageControl->addTab(SourceDataTab, QStringLiteral("Исходные данные"));
-    PageControl->addTab(ResultsTab, QStringLiteral("Резутьтаты"));
+    PageControl->addTab(SourceDataTab, QString::fromUtf8(SSourceDataTab));
+    PageControl->addTab(ResultsTab, QString::fromUtf8(SResultsTab));
     setCentralWidget(PageControl);
     CreateSourceDataPage();
     CreateResultsPage();
