@@ -6,6 +6,7 @@
 #include "RtfKeywords.h"
 #include "RtfState.h"
 #include "RtfTables.h"
+#include "RtfTextWords.h"
 #include "RtfTokenizer.h"
 
 #include <QTextCursor>
@@ -41,16 +42,6 @@ private:
 
 int Clamp(int value, int low, int high) {
     return std::clamp(value, low, high);
-}
-
-// Indents and spacing beyond 22 inches are no layout at all; they are cut to that.
-int Twips(const RtfToken& token) {
-    constexpr int Limit = 31680;
-    return Clamp(token.parameter, -Limit, Limit);
-}
-
-bool Switch(const RtfToken& token) {
-    return !token.hasParameter || token.parameter != 0;
 }
 
 class RtfReader {
@@ -263,138 +254,9 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
 }
 
 void RtfReader::TextWord(RtfKeyword keyword, const RtfToken& token) {
-    RtfCharState& chars = Top().chars;
-    switch (keyword) {
-    case RtfKeyword::Font:
-        chars.font = std::max(token.parameter, 0);
-        break;
-    case RtfKeyword::FontSize:
-        chars.halfPoints = token.parameter > 0 ? Clamp(token.parameter, 2, 3276) : 24;
-        break;
-    case RtfKeyword::Bold:
-        chars.bold = Switch(token);
-        break;
-    case RtfKeyword::Italic:
-        chars.italic = Switch(token);
-        break;
-    case RtfKeyword::Underline:
-        chars.underline = Switch(token);
-        break;
-    case RtfKeyword::UnderlineNone:
-        chars.underline = false;
-        break;
-    case RtfKeyword::Strike:
-        chars.strike = Switch(token);
-        break;
-    case RtfKeyword::ColorIndex:
-        chars.color = std::max(token.parameter, 0);
-        break;
-    case RtfKeyword::Superscript:
-        chars.vertical = 1;
-        break;
-    case RtfKeyword::Subscript:
-        chars.vertical = -1;
-        break;
-    case RtfKeyword::NoSuperSub:
-        chars.vertical = 0;
-        break;
-    case RtfKeyword::Plain:
-        chars = RtfCharState();
-        break;
-    case RtfKeyword::ParagraphDefault:
-        FParagraph = RtfParagraphState();
-        break;
-    case RtfKeyword::Paragraph:
-    case RtfKeyword::Row:
-        if (Top().destination == Destination::Text)
-            FBuilder.EndParagraph(FParagraph, chars);
-        break;
-    case RtfKeyword::LeftIndent:
-        FParagraph.leftIndent = Twips(token);
-        break;
-    case RtfKeyword::RightIndent:
-        FParagraph.rightIndent = Twips(token);
-        break;
-    case RtfKeyword::FirstIndent:
-        FParagraph.firstIndent = Twips(token);
-        break;
-    case RtfKeyword::SpaceBefore:
-        FParagraph.spaceBefore = Twips(token);
-        break;
-    case RtfKeyword::SpaceAfter:
-        FParagraph.spaceAfter = Twips(token);
-        break;
-    case RtfKeyword::AlignLeft:
-        FParagraph.alignment = Qt::AlignLeft;
-        break;
-    case RtfKeyword::AlignRight:
-        FParagraph.alignment = Qt::AlignRight;
-        break;
-    case RtfKeyword::AlignCenter:
-        FParagraph.alignment = Qt::AlignHCenter;
-        break;
-    case RtfKeyword::AlignJustify:
-        FParagraph.alignment = Qt::AlignJustify;
-        break;
-    case RtfKeyword::ListBullet:
-        FParagraph.list = RtfListKind::Bullet;
-        break;
-    case RtfKeyword::ListBody:
-        if (FParagraph.list == RtfListKind::None || FParagraph.list == RtfListKind::Bullet)
-            FParagraph.list = RtfListKind::Decimal;
-        break;
-    case RtfKeyword::ListDecimal:
-        FParagraph.list = RtfListKind::Decimal;
-        break;
-    case RtfKeyword::ListLowerAlpha:
-        FParagraph.list = RtfListKind::LowerAlpha;
-        break;
-    case RtfKeyword::ListUpperAlpha:
-        FParagraph.list = RtfListKind::UpperAlpha;
-        break;
-    case RtfKeyword::ListLowerRoman:
-        FParagraph.list = RtfListKind::LowerRoman;
-        break;
-    case RtfKeyword::ListUpperRoman:
-        FParagraph.list = RtfListKind::UpperRoman;
-        break;
-    case RtfKeyword::Tab:
-    case RtfKeyword::Cell:
-        Char(u'\t');
-        break;
-    case RtfKeyword::Line:
-        Char(QChar::LineSeparator);
-        break;
-    case RtfKeyword::Bullet:
-        Char(u'\u2022');
-        break;
-    case RtfKeyword::EnDash:
-        Char(u'\u2013');
-        break;
-    case RtfKeyword::EmDash:
-        Char(u'\u2014');
-        break;
-    case RtfKeyword::LeftQuote:
-        Char(u'\u2018');
-        break;
-    case RtfKeyword::RightQuote:
-        Char(u'\u2019');
-        break;
-    case RtfKeyword::LeftDoubleQuote:
-        Char(u'\u201C');
-        break;
-    case RtfKeyword::RightDoubleQuote:
-        Char(u'\u201D');
-        break;
-    case RtfKeyword::EnSpace:
-        Char(u'\u2002');
-        break;
-    case RtfKeyword::EmSpace:
-        Char(u'\u2003');
-        break;
-    default:
-        break; // unknown control words are ignored
-    }
+    Group& group = Top();
+    RtfTextTarget target{group.chars, FParagraph, FBuilder, group.destination == Destination::Text};
+    ApplyTextWord(keyword, token, target);
 }
 
 void RtfReader::Symbol(unsigned char symbol) {
