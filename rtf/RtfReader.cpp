@@ -44,6 +44,22 @@ int Clamp(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
 
+// The code page that \ansi, \mac, \pc or \pca gives the document; 0 for other words.
+int CharacterSetCodePage(RtfKeyword keyword) {
+    switch (keyword) {
+    case RtfKeyword::Ansi:
+        return 1252;
+    case RtfKeyword::Mac:
+        return 10000;
+    case RtfKeyword::Pc:
+        return 437;
+    case RtfKeyword::Pca:
+        return 850;
+    default:
+        return 0;
+    }
+}
+
 class RtfReader {
 public:
     RtfReader(QTextCursor& cursor) : FBuilder(cursor, FTables) {}
@@ -55,6 +71,12 @@ private:
     void OpenGroup();
     void CloseGroup();
     void Word(const RtfToken& token, RtfTokenizer& tokenizer);
+    bool Skipped(RtfKeyword keyword);
+    bool StartDestination(RtfKeyword keyword);
+    bool CommonWord(RtfKeyword keyword, const RtfToken& token);
+    void DestinationWord(RtfKeyword keyword, const RtfToken& token);
+    void FontTableWord(RtfKeyword keyword, const RtfToken& token);
+    void ColorTableWord(RtfKeyword keyword, const RtfToken& token);
     void TextWord(RtfKeyword keyword, const RtfToken& token);
     void Symbol(unsigned char symbol);
     void Bytes(std::string_view bytes);
@@ -163,86 +185,87 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
         tokenizer.SkipBinary(token.parameter);
         return;
     }
+    if (Skipped(keyword) || StartDestination(keyword) || CommonWord(keyword, token))
+        return;
+    DestinationWord(keyword, token);
+}
+
+// Whether the word is dropped: it stands in for the character of a \uN, it starts an ignorable
+// destination this reader does not read (which is then skipped), or it is in a skipped one.
+bool RtfReader::Skipped(RtfKeyword keyword) {
     if (FSkipCount > 0) {
         --FSkipCount;
-        return;
+        return true;
     }
     if (FIgnorableDestination) {
         FIgnorableDestination = false;
         if (keyword != RtfKeyword::ListDefinition && keyword != RtfKeyword::NestTableProperties) {
             Top().destination = Destination::Skip;
-            return;
+            return true;
         }
     }
-    Group& group = Top();
-    if (group.destination == Destination::Skip)
-        return;
+    return Top().destination == Destination::Skip;
+}
 
+// Whether the word starts a destination, which then holds for the rest of the group.
+bool RtfReader::StartDestination(RtfKeyword keyword) {
+    Destination& destination = Top().destination;
     switch (keyword) {
     case RtfKeyword::SkippedDestination:
-        group.destination = Destination::Skip;
-        return;
+        destination = Destination::Skip;
+        return true;
     case RtfKeyword::FontTable:
-        group.destination = Destination::FontTable;
-        return;
+        destination = Destination::FontTable;
+        return true;
     case RtfKeyword::ColorTable:
-        group.destination = Destination::ColorTable;
-        return;
+        destination = Destination::ColorTable;
+        return true;
     case RtfKeyword::ListDefinition:
-        group.destination = Destination::ListDefinition;
-        return;
+        destination = Destination::ListDefinition;
+        return true;
     case RtfKeyword::NestTableProperties:
-        return; // read as the text it sits in: some writers put the cells' text inside
+        return true; // read as the text it sits in: some writers put the cells' text inside
+    default:
+        return false;
+    }
+}
+
+// Whether the word is one that acts alike in every destination: a Unicode character, the
+// fallback length of the group's Unicode characters, the document's code page or default font.
+bool RtfReader::CommonWord(RtfKeyword keyword, const RtfToken& token) {
+    if (const int codePage = CharacterSetCodePage(keyword)) {
+        FTables.SetCodePage(codePage);
+        return true;
+    }
+    switch (keyword) {
     case RtfKeyword::Unicode:
-        if (!token.hasParameter)
-            return;
-        Unicode(token.parameter);
-        FSkipCount = group.unicodeSkip;
-        return;
+        if (token.hasParameter) {
+            Unicode(token.parameter);
+            FSkipCount = Top().unicodeSkip;
+        }
+        return true;
     case RtfKeyword::UnicodeSkip:
-        group.unicodeSkip = Clamp(token.parameter, 0, 255);
-        return;
-    case RtfKeyword::Ansi:
-        FTables.SetCodePage(1252);
-        return;
-    case RtfKeyword::Mac:
-        FTables.SetCodePage(10000);
-        return;
-    case RtfKeyword::Pc:
-        FTables.SetCodePage(437);
-        return;
-    case RtfKeyword::Pca:
-        FTables.SetCodePage(850);
-        return;
+        Top().unicodeSkip = Clamp(token.parameter, 0, 255);
+        return true;
     case RtfKeyword::AnsiCodePage:
         if (token.parameter > 0)
             FTables.SetCodePage(token.parameter);
-        return;
+        return true;
     case RtfKeyword::DefaultFont:
         FTables.SetDefaultFont(token.parameter);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
 
-    switch (group.destination) {
+void RtfReader::DestinationWord(RtfKeyword keyword, const RtfToken& token) {
+    switch (Top().destination) {
     case Destination::FontTable:
-        if (keyword == RtfKeyword::Font)
-            FFontNumber = token.parameter;
-        else if (keyword == RtfKeyword::FontCharset)
-            FFontCharset = token.parameter;
-        else if (keyword == RtfKeyword::FontCodePage)
-            FFontCodePage = token.parameter;
+        FontTableWord(keyword, token);
         return;
     case Destination::ColorTable:
-        if (keyword == RtfKeyword::Red || keyword == RtfKeyword::Green ||
-            keyword == RtfKeyword::Blue) {
-            const int value = Clamp(token.parameter, 0, 255);
-            (keyword == RtfKeyword::Red     ? FRed
-             : keyword == RtfKeyword::Green ? FGreen
-                                            : FBlue) = value;
-            FColorGiven = true;
-        }
+        ColorTableWord(keyword, token);
         return;
     case Destination::ListDefinition:
     case Destination::Text:
@@ -251,6 +274,26 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     case Destination::Skip:
         return;
     }
+}
+
+void RtfReader::FontTableWord(RtfKeyword keyword, const RtfToken& token) {
+    if (keyword == RtfKeyword::Font)
+        FFontNumber = token.parameter;
+    else if (keyword == RtfKeyword::FontCharset)
+        FFontCharset = token.parameter;
+    else if (keyword == RtfKeyword::FontCodePage)
+        FFontCodePage = token.parameter;
+}
+
+void RtfReader::ColorTableWord(RtfKeyword keyword, const RtfToken& token) {
+    int* const component = keyword == RtfKeyword::Red     ? &FRed
+                           : keyword == RtfKeyword::Green ? &FGreen
+                           : keyword == RtfKeyword::Blue  ? &FBlue
+                                                          : nullptr;
+    if (!component)
+        return;
+    *component = Clamp(token.parameter, 0, 255);
+    FColorGiven = true;
 }
 
 void RtfReader::TextWord(RtfKeyword keyword, const RtfToken& token) {
