@@ -80,6 +80,8 @@ private:
     void TextWord(RtfKeyword keyword, const RtfToken& token);
     void Symbol(unsigned char symbol);
     void Bytes(std::string_view bytes);
+    void TextBytes(std::string_view bytes);
+    void FontTableBytes(std::string_view bytes);
     void Unicode(int code);
     void Char(char16_t c);
     void EndFontEntry();
@@ -350,29 +352,12 @@ void RtfReader::Bytes(std::string_view bytes) {
         FSkipCount -= static_cast<int>(skipped);
         bytes.remove_prefix(skipped);
     }
-    Group& group = Top();
-    switch (group.destination) {
+    switch (Top().destination) {
     case Destination::Text:
-        // Plain bytes go in as they are, a tab character as a tab; other control characters
-        // are junk and dropped.
-        while (!bytes.empty()) {
-            const auto printable = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x20;
-            });
-            const auto length = static_cast<std::size_t>(printable - bytes.begin());
-            FBuilder.AppendBytes(QByteArrayView(bytes.data(), length), group.chars);
-            if (length < bytes.size() && bytes[length] == '\t')
-                FBuilder.AppendText(u"\t", group.chars);
-            bytes.remove_prefix(std::min(length + 1, bytes.size()));
-        }
+        TextBytes(bytes);
         break;
     case Destination::FontTable:
-        for (char c : bytes) {
-            if (c == ';')
-                EndFontEntry();
-            else
-                FFontName.append(c);
-        }
+        FontTableBytes(bytes);
         break;
     case Destination::ColorTable:
         for (char c : bytes)
@@ -382,6 +367,32 @@ void RtfReader::Bytes(std::string_view bytes) {
     case Destination::ListDefinition:
     case Destination::Skip:
         break;
+    }
+}
+
+// Plain bytes go in as they are, a tab character as a tab; other control characters are junk and
+// dropped.
+void RtfReader::TextBytes(std::string_view bytes) {
+    const RtfCharState& chars = Top().chars;
+    while (!bytes.empty()) {
+        const auto printable = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        });
+        const auto length = static_cast<std::size_t>(printable - bytes.begin());
+        FBuilder.AppendBytes(QByteArrayView(bytes.data(), length), chars);
+        if (length < bytes.size() && bytes[length] == '\t')
+            FBuilder.AppendText(u"\t", chars);
+        bytes.remove_prefix(std::min(length + 1, bytes.size()));
+    }
+}
+
+// A font's name, up to the semicolon that ends its entry.
+void RtfReader::FontTableBytes(std::string_view bytes) {
+    for (char c : bytes) {
+        if (c == ';')
+            EndFontEntry();
+        else
+            FFontName.append(c);
     }
 }
 
