@@ -5,10 +5,12 @@
 #include "RtfError.h"
 #include "RtfKeywords.h"
 #include "RtfState.h"
+#include "RtfStrings.h"
 #include "RtfTables.h"
 #include "RtfTextWords.h"
 #include "RtfTokenizer.h"
 
+#include <QString>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -112,7 +114,7 @@ void RtfReader::Read(QByteArrayView rtf) {
     while (start < rtf.size() && QChar::isSpace(static_cast<unsigned char>(rtf[start])))
         ++start;
     if (!rtf.sliced(start).startsWith("{\\rtf"))
-        throw RtfError("Это не документ RTF: он должен начинаться с {\\rtf");
+        throw RtfError(SNotRtf);
 
     RtfTokenizer tokenizer(rtf.sliced(start));
     try {
@@ -123,8 +125,7 @@ void RtfReader::Read(QByteArrayView rtf) {
     }
     FBuilder.Finish(FParagraph);
     if (!FFinished)
-        throw RtfError("Документ RTF оборван: не закрыто групп { }: " +
-                       std::to_string(FGroups.size()));
+        throw RtfError(QString::fromUtf8(SUnclosedGroups).arg(FGroups.size()).toStdString());
 }
 
 void RtfReader::ReadTokens(RtfTokenizer& tokenizer) {
@@ -159,8 +160,7 @@ void RtfReader::ReadTokens(RtfTokenizer& tokenizer) {
 
 void RtfReader::OpenGroup() {
     if (FGroups.size() >= MaxGroupDepth)
-        throw RtfError("Документ RTF вложен слишком глубоко: больше " +
-                       std::to_string(MaxGroupDepth) + " уровней групп { }");
+        throw RtfError(QString::fromUtf8(STooDeep).arg(MaxGroupDepth).toStdString());
     FGroups.push_back(FGroups.empty() ? Group() : Top());
     FIgnorableDestination = false;
     FSkipCount = 0;
