@@ -68,6 +68,7 @@ enum class RtfKeyword {
     RightDoubleQuote,
     EnSpace,
     EmSpace,
+    Count, // not a word: the number of keywords, for tables indexed by them
 };
 
 RtfKeyword FindRtfKeyword(std::string_view word);

@@ -5,9 +5,12 @@
 #include "RtfError.h"
 #include "RtfKeywords.h"
 #include "RtfState.h"
+#include "RtfStrings.h"
 #include "RtfTables.h"
+#include "RtfTextWords.h"
 #include "RtfTokenizer.h"
 
+#include <QString>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -43,14 +46,20 @@ int Clamp(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
 
-// Indents and spacing beyond 22 inches are no layout at all; they are cut to that.
-int Twips(const RtfToken& token) {
-    constexpr int Limit = 31680;
-    return Clamp(token.parameter, -Limit, Limit);
-}
-
-bool Switch(const RtfToken& token) {
-    return !token.hasParameter || token.parameter != 0;
+// The code page that \ansi, \mac, \pc or \pca gives the document; 0 for other words.
+int CharacterSetCodePage(RtfKeyword keyword) {
+    switch (keyword) {
+    case RtfKeyword::Ansi:
+        return 1252;
+    case RtfKeyword::Mac:
+        return 10000;
+    case RtfKeyword::Pc:
+        return 437;
+    case RtfKeyword::Pca:
+        return 850;
+    default:
+        return 0;
+    }
 }
 
 class RtfReader {
@@ -64,9 +73,17 @@ private:
     void OpenGroup();
     void CloseGroup();
     void Word(const RtfToken& token, RtfTokenizer& tokenizer);
+    bool Skipped(RtfKeyword keyword);
+    bool StartDestination(RtfKeyword keyword);
+    bool CommonWord(RtfKeyword keyword, const RtfToken& token);
+    void DestinationWord(RtfKeyword keyword, const RtfToken& token);
+    void FontTableWord(RtfKeyword keyword, const RtfToken& token);
+    void ColorTableWord(RtfKeyword keyword, const RtfToken& token);
     void TextWord(RtfKeyword keyword, const RtfToken& token);
     void Symbol(unsigned char symbol);
     void Bytes(std::string_view bytes);
+    void TextBytes(std::string_view bytes);
+    void FontTableBytes(std::string_view bytes);
     void Unicode(int code);
     void Char(char16_t c);
     void EndFontEntry();
@@ -97,7 +114,7 @@ void RtfReader::Read(QByteArrayView rtf) {
     while (start < rtf.size() && QChar::isSpace(static_cast<unsigned char>(rtf[start])))
         ++start;
     if (!rtf.sliced(start).startsWith("{\\rtf"))
-        throw RtfError("Это не документ RTF: он должен начинаться с {\\rtf");
+        throw RtfError(SNotRtf);
 
     RtfTokenizer tokenizer(rtf.sliced(start));
     try {
@@ -108,8 +125,7 @@ void RtfReader::Read(QByteArrayView rtf) {
     }
     FBuilder.Finish(FParagraph);
     if (!FFinished)
-        throw RtfError("Документ RTF оборван: не закрыто групп { }: " +
-                       std::to_string(FGroups.size()));
+        throw RtfError(QString::fromUtf8(SUnclosedGroups).arg(FGroups.size()).toStdString());
 }
 
 void RtfReader::ReadTokens(RtfTokenizer& tokenizer) {
@@ -144,8 +160,7 @@ void RtfReader::ReadTokens(RtfTokenizer& tokenizer) {
 
 void RtfReader::OpenGroup() {
     if (FGroups.size() >= MaxGroupDepth)
-        throw RtfError("Документ RTF вложен слишком глубоко: больше " +
-                       std::to_string(MaxGroupDepth) + " уровней групп { }");
+        throw RtfError(QString::fromUtf8(STooDeep).arg(MaxGroupDepth).toStdString());
     FGroups.push_back(FGroups.empty() ? Group() : Top());
     FIgnorableDestination = false;
     FSkipCount = 0;
@@ -172,86 +187,87 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
         tokenizer.SkipBinary(token.parameter);
         return;
     }
+    if (Skipped(keyword) || StartDestination(keyword) || CommonWord(keyword, token))
+        return;
+    DestinationWord(keyword, token);
+}
+
+// Whether the word is dropped: it stands in for the character of a \uN, it starts an ignorable
+// destination this reader does not read (which is then skipped), or it is in a skipped one.
+bool RtfReader::Skipped(RtfKeyword keyword) {
     if (FSkipCount > 0) {
         --FSkipCount;
-        return;
+        return true;
     }
     if (FIgnorableDestination) {
         FIgnorableDestination = false;
         if (keyword != RtfKeyword::ListDefinition && keyword != RtfKeyword::NestTableProperties) {
             Top().destination = Destination::Skip;
-            return;
+            return true;
         }
     }
-    Group& group = Top();
-    if (group.destination == Destination::Skip)
-        return;
+    return Top().destination == Destination::Skip;
+}
 
+// Whether the word starts a destination, which then holds for the rest of the group.
+bool RtfReader::StartDestination(RtfKeyword keyword) {
+    Destination& destination = Top().destination;
     switch (keyword) {
     case RtfKeyword::SkippedDestination:
-        group.destination = Destination::Skip;
-        return;
+        destination = Destination::Skip;
+        return true;
     case RtfKeyword::FontTable:
-        group.destination = Destination::FontTable;
-        return;
+        destination = Destination::FontTable;
+        return true;
     case RtfKeyword::ColorTable:
-        group.destination = Destination::ColorTable;
-        return;
+        destination = Destination::ColorTable;
+        return true;
     case RtfKeyword::ListDefinition:
-        group.destination = Destination::ListDefinition;
-        return;
+        destination = Destination::ListDefinition;
+        return true;
     case RtfKeyword::NestTableProperties:
-        return; // read as the text it sits in: some writers put the cells' text inside
+        return true; // read as the text it sits in: some writers put the cells' text inside
+    default:
+        return false;
+    }
+}
+
+// Whether the word is one that acts alike in every destination: a Unicode character, the
+// fallback length of the group's Unicode characters, the document's code page or default font.
+bool RtfReader::CommonWord(RtfKeyword keyword, const RtfToken& token) {
+    if (const int codePage = CharacterSetCodePage(keyword)) {
+        FTables.SetCodePage(codePage);
+        return true;
+    }
+    switch (keyword) {
     case RtfKeyword::Unicode:
-        if (!token.hasParameter)
-            return;
-        Unicode(token.parameter);
-        FSkipCount = group.unicodeSkip;
-        return;
+        if (token.hasParameter) {
+            Unicode(token.parameter);
+            FSkipCount = Top().unicodeSkip;
+        }
+        return true;
     case RtfKeyword::UnicodeSkip:
-        group.unicodeSkip = Clamp(token.parameter, 0, 255);
-        return;
-    case RtfKeyword::Ansi:
-        FTables.SetCodePage(1252);
-        return;
-    case RtfKeyword::Mac:
-        FTables.SetCodePage(10000);
-        return;
-    case RtfKeyword::Pc:
-        FTables.SetCodePage(437);
-        return;
-    case RtfKeyword::Pca:
-        FTables.SetCodePage(850);
-        return;
+        Top().unicodeSkip = Clamp(token.parameter, 0, 255);
+        return true;
     case RtfKeyword::AnsiCodePage:
         if (token.parameter > 0)
             FTables.SetCodePage(token.parameter);
-        return;
+        return true;
     case RtfKeyword::DefaultFont:
         FTables.SetDefaultFont(token.parameter);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
+}
 
-    switch (group.destination) {
+void RtfReader::DestinationWord(RtfKeyword keyword, const RtfToken& token) {
+    switch (Top().destination) {
     case Destination::FontTable:
-        if (keyword == RtfKeyword::Font)
-            FFontNumber = token.parameter;
-        else if (keyword == RtfKeyword::FontCharset)
-            FFontCharset = token.parameter;
-        else if (keyword == RtfKeyword::FontCodePage)
-            FFontCodePage = token.parameter;
+        FontTableWord(keyword, token);
         return;
     case Destination::ColorTable:
-        if (keyword == RtfKeyword::Red || keyword == RtfKeyword::Green ||
-            keyword == RtfKeyword::Blue) {
-            const int value = Clamp(token.parameter, 0, 255);
-            (keyword == RtfKeyword::Red     ? FRed
-             : keyword == RtfKeyword::Green ? FGreen
-                                            : FBlue) = value;
-            FColorGiven = true;
-        }
+        ColorTableWord(keyword, token);
         return;
     case Destination::ListDefinition:
     case Destination::Text:
@@ -262,139 +278,30 @@ void RtfReader::Word(const RtfToken& token, RtfTokenizer& tokenizer) {
     }
 }
 
+void RtfReader::FontTableWord(RtfKeyword keyword, const RtfToken& token) {
+    if (keyword == RtfKeyword::Font)
+        FFontNumber = token.parameter;
+    else if (keyword == RtfKeyword::FontCharset)
+        FFontCharset = token.parameter;
+    else if (keyword == RtfKeyword::FontCodePage)
+        FFontCodePage = token.parameter;
+}
+
+void RtfReader::ColorTableWord(RtfKeyword keyword, const RtfToken& token) {
+    int* const component = keyword == RtfKeyword::Red     ? &FRed
+                           : keyword == RtfKeyword::Green ? &FGreen
+                           : keyword == RtfKeyword::Blue  ? &FBlue
+                                                          : nullptr;
+    if (!component)
+        return;
+    *component = Clamp(token.parameter, 0, 255);
+    FColorGiven = true;
+}
+
 void RtfReader::TextWord(RtfKeyword keyword, const RtfToken& token) {
-    RtfCharState& chars = Top().chars;
-    switch (keyword) {
-    case RtfKeyword::Font:
-        chars.font = std::max(token.parameter, 0);
-        break;
-    case RtfKeyword::FontSize:
-        chars.halfPoints = token.parameter > 0 ? Clamp(token.parameter, 2, 3276) : 24;
-        break;
-    case RtfKeyword::Bold:
-        chars.bold = Switch(token);
-        break;
-    case RtfKeyword::Italic:
-        chars.italic = Switch(token);
-        break;
-    case RtfKeyword::Underline:
-        chars.underline = Switch(token);
-        break;
-    case RtfKeyword::UnderlineNone:
-        chars.underline = false;
-        break;
-    case RtfKeyword::Strike:
-        chars.strike = Switch(token);
-        break;
-    case RtfKeyword::ColorIndex:
-        chars.color = std::max(token.parameter, 0);
-        break;
-    case RtfKeyword::Superscript:
-        chars.vertical = 1;
-        break;
-    case RtfKeyword::Subscript:
-        chars.vertical = -1;
-        break;
-    case RtfKeyword::NoSuperSub:
-        chars.vertical = 0;
-        break;
-    case RtfKeyword::Plain:
-        chars = RtfCharState();
-        break;
-    case RtfKeyword::ParagraphDefault:
-        FParagraph = RtfParagraphState();
-        break;
-    case RtfKeyword::Paragraph:
-    case RtfKeyword::Row:
-        if (Top().destination == Destination::Text)
-            FBuilder.EndParagraph(FParagraph, chars);
-        break;
-    case RtfKeyword::LeftIndent:
-        FParagraph.leftIndent = Twips(token);
-        break;
-    case RtfKeyword::RightIndent:
-        FParagraph.rightIndent = Twips(token);
-        break;
-    case RtfKeyword::FirstIndent:
-        FParagraph.firstIndent = Twips(token);
-        break;
-    case RtfKeyword::SpaceBefore:
-        FParagraph.spaceBefore = Twips(token);
-        break;
-    case RtfKeyword::SpaceAfter:
-        FParagraph.spaceAfter = Twips(token);
-        break;
-    case RtfKeyword::AlignLeft:
-        FParagraph.alignment = Qt::AlignLeft;
-        break;
-    case RtfKeyword::AlignRight:
-        FParagraph.alignment = Qt::AlignRight;
-        break;
-    case RtfKeyword::AlignCenter:
-        FParagraph.alignment = Qt::AlignHCenter;
-        break;
-    case RtfKeyword::AlignJustify:
-        FParagraph.alignment = Qt::AlignJustify;
-        break;
-    case RtfKeyword::ListBullet:
-        FParagraph.list = RtfListKind::Bullet;
-        break;
-    case RtfKeyword::ListBody:
-        if (FParagraph.list == RtfListKind::None || FParagraph.list == RtfListKind::Bullet)
-            FParagraph.list = RtfListKind::Decimal;
-        break;
-    case RtfKeyword::ListDecimal:
-        FParagraph.list = RtfListKind::Decimal;
-        break;
-    case RtfKeyword::ListLowerAlpha:
-        FParagraph.list = RtfListKind::LowerAlpha;
-        break;
-    case RtfKeyword::ListUpperAlpha:
-        FParagraph.list = RtfListKind::UpperAlpha;
-        break;
-    case RtfKeyword::ListLowerRoman:
-        FParagraph.list = RtfListKind::LowerRoman;
-        break;
-    case RtfKeyword::ListUpperRoman:
-        FParagraph.list = RtfListKind::UpperRoman;
-        break;
-    case RtfKeyword::Tab:
-    case RtfKeyword::Cell:
-        Char(u'\t');
-        break;
-    case RtfKeyword::Line:
-        Char(QChar::LineSeparator);
-        break;
-    case RtfKeyword::Bullet:
-        Char(u'\u2022');
-        break;
-    case RtfKeyword::EnDash:
-        Char(u'\u2013');
-        break;
-    case RtfKeyword::EmDash:
-        Char(u'\u2014');
-        break;
-    case RtfKeyword::LeftQuote:
-        Char(u'\u2018');
-        break;
-    case RtfKeyword::RightQuote:
-        Char(u'\u2019');
-        break;
-    case RtfKeyword::LeftDoubleQuote:
-        Char(u'\u201C');
-        break;
-    case RtfKeyword::RightDoubleQuote:
-        Char(u'\u201D');
-        break;
-    case RtfKeyword::EnSpace:
-        Char(u'\u2002');
-        break;
-    case RtfKeyword::EmSpace:
-        Char(u'\u2003');
-        break;
-    default:
-        break; // unknown control words are ignored
-    }
+    Group& group = Top();
+    RtfTextTarget target{group.chars, FParagraph, FBuilder, group.destination == Destination::Text};
+    ApplyTextWord(keyword, token, target);
 }
 
 void RtfReader::Symbol(unsigned char symbol) {
@@ -445,29 +352,12 @@ void RtfReader::Bytes(std::string_view bytes) {
         FSkipCount -= static_cast<int>(skipped);
         bytes.remove_prefix(skipped);
     }
-    Group& group = Top();
-    switch (group.destination) {
+    switch (Top().destination) {
     case Destination::Text:
-        // Plain bytes go in as they are, a tab character as a tab; other control characters
-        // are junk and dropped.
-        while (!bytes.empty()) {
-            const auto printable = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-                return static_cast<unsigned char>(c) < 0x20;
-            });
-            const auto length = static_cast<std::size_t>(printable - bytes.begin());
-            FBuilder.AppendBytes(QByteArrayView(bytes.data(), length), group.chars);
-            if (length < bytes.size() && bytes[length] == '\t')
-                FBuilder.AppendText(u"\t", group.chars);
-            bytes.remove_prefix(std::min(length + 1, bytes.size()));
-        }
+        TextBytes(bytes);
         break;
     case Destination::FontTable:
-        for (char c : bytes) {
-            if (c == ';')
-                EndFontEntry();
-            else
-                FFontName.append(c);
-        }
+        FontTableBytes(bytes);
         break;
     case Destination::ColorTable:
         for (char c : bytes)
@@ -477,6 +367,32 @@ void RtfReader::Bytes(std::string_view bytes) {
     case Destination::ListDefinition:
     case Destination::Skip:
         break;
+    }
+}
+
+// Plain bytes go in as they are, a tab character as a tab; other control characters are junk and
+// dropped.
+void RtfReader::TextBytes(std::string_view bytes) {
+    const RtfCharState& chars = Top().chars;
+    while (!bytes.empty()) {
+        const auto printable = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        });
+        const auto length = static_cast<std::size_t>(printable - bytes.begin());
+        FBuilder.AppendBytes(QByteArrayView(bytes.data(), length), chars);
+        if (length < bytes.size() && bytes[length] == '\t')
+            FBuilder.AppendText(u"\t", chars);
+        bytes.remove_prefix(std::min(length + 1, bytes.size()));
+    }
+}
+
+// A font's name, up to the semicolon that ends its entry.
+void RtfReader::FontTableBytes(std::string_view bytes) {
+    for (char c : bytes) {
+        if (c == ';')
+            EndFontEntry();
+        else
+            FFontName.append(c);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "RtfTokenizer.h"
 
 #include "RtfError.h"
+#include "RtfStrings.h"
 
 #include <climits>
 
@@ -59,7 +60,7 @@ void RtfTokenizer::SkipBinary(int count) {
         return;
     if (count > FInput.size() - FPos) {
         FPos = FInput.size();
-        throw RtfError("Документ RTF оборван: двоичные данные \\bin выходят за его конец");
+        throw RtfError(SBinaryPastEnd);
     }
     FPos += count;
 }
@@ -67,7 +68,7 @@ void RtfTokenizer::SkipBinary(int count) {
 RtfToken RtfTokenizer::ReadControl() {
     ++FPos; // the backslash
     if (FPos >= FInput.size())
-        throw RtfError("Документ RTF оборван посреди управляющего слова");
+        throw RtfError(SCutInControlWord);
     const char c = FInput[FPos];
     if (IsLetter(c))
         return ReadControlWord();
@@ -112,7 +113,7 @@ RtfToken RtfTokenizer::ReadHexByte() {
     ++FPos; // the apostrophe
     if (FInput.size() - FPos < 2) {
         FPos = FInput.size();
-        throw RtfError("Документ RTF оборван посреди escape-последовательности \\'");
+        throw RtfError(SCutInHexByte);
     }
     const int high = HexValue(FInput[FPos]);
     const int low = HexValue(FInput[FPos + 1]);
