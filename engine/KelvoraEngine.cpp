@@ -45,9 +45,12 @@ template <typename Visitor> void ForEachSlot(Visitor Visit) {
     (std::make_index_sequence<SlotTable.size()>{});
 }
 
-TParamFlags DefinedRing(const TKelvora& Solver) {
-    TParamFlags Ring{};
-    ForEachSlot([&](auto Slot) { Ring[Slot] = Solver.*SlotTable[Slot].Defined; });
+// The defined flags as bits, bit k for slot k.
+TSlotBits DefinedBits(const TKelvora& Solver) {
+    TSlotBits Ring = 0;
+    ForEachSlot([&](auto Slot) {
+        Ring |= static_cast<TSlotBits>(Solver.*SlotTable[Slot].Defined) << Slot;
+    });
     return Ring;
 }
 
@@ -90,11 +93,7 @@ struct Rings {
     TParamFlags I{};
     TParamValues V;
 
-    explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) {
-        ForEachSlot([&](auto Slot) {
-            D |= static_cast<TSlotBits>(Solver.*SlotTable[Slot].Defined) << Slot;
-        });
-    }
+    explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) { D = DefinedBits(Solver); }
 
     void Rotate(std::uint8_t N) {
         if (N % FullTurn == 0)
@@ -246,14 +245,11 @@ void TKelvora::Clear() {
 
 TSolveMethods TKelvora::GetApplicableMethods() const {
     TSolveMethods Methods = 0;
-    TParamFlags Ring = DefinedRing(*this);
-    std::uint8_t Rotation = 0;
-    if (FindTwoAnglesRotation(Ring, Rotation)) {
-        // The third angle follows from the other two.
-        RotateFlags(Ring, Rotation);
-        Ring[10] = true;
-        RotateFlags(Ring, Back(Rotation));
-    }
+    TSlotBits Ring = DefinedBits(*this);
+    // The third angle follows from the other two: it is the slot that the rotation brings to
+    // slot 10.
+    if (std::uint8_t Rotation = 0; FindTwoAnglesRotation(Ring, Rotation))
+        Ring |= RotateBits(1U << 10, Back(Rotation));
     for (TSolveMethod Method = 0; Method < SolveMethodCount; ++Method)
         if (std::uint8_t Unused = 0; FindMethodRotation(Ring, Method, Unused))
             Methods = Including(Methods, Method);
