@@ -19,7 +19,7 @@ struct SlotSource {
     long double TKelvora::*Value;
 };
 
-constexpr std::array<SlotSource, 12> SlotTable = {{
+constexpr std::array<SlotSource, SlotCount> SlotTable = {{
     {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AX},
     {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AY},
     {&TKelvora::DefinedAlpha, &TKelvora::InputAlpha, &TKelvora::Alpha},
@@ -33,8 +33,6 @@ constexpr std::array<SlotSource, 12> SlotTable = {{
     {&TKelvora::DefinedBeta, &TKelvora::InputBeta, &TKelvora::Beta},
     {&TKelvora::DefinedAB, &TKelvora::InputAB, &TKelvora::AB},
 }};
-
-constexpr std::uint8_t FullTurn = 12;
 
 // Calls Visit(Slot) for every slot, with the slot number as a constant, so that the table's
 // member pointers become fixed offsets rather than being loaded one by one.
@@ -84,7 +82,7 @@ void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
 }
 
 std::uint8_t Back(std::uint8_t Rotation) {
-    return static_cast<std::uint8_t>(FullTurn - Rotation);
+    return static_cast<std::uint8_t>(SlotCount - Rotation);
 }
 
 // The working rings of one solve; the defined ring is kept as bits.
@@ -96,7 +94,7 @@ struct Rings {
     explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) { D = DefinedBits(Solver); }
 
     void Rotate(std::uint8_t N) {
-        if (N % FullTurn == 0)
+        if (N % SlotCount == 0)
             return;
         D = RotateBits(D, N);
         RotateFlags(I, N);

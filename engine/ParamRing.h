@@ -3,6 +3,7 @@
 #include "SolveMethods.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The twelve numbers of a triangle laid out on a ring of slots that walks around it:
@@ -11,12 +12,13 @@
 //   8, 9  point C (x, y)   10  Beta    11  AB
 // Rotating a ring by 4 slots gives every side and angle the role of the next one, so each
 // method is written once, for the orientation of rotation 0.
+inline constexpr std::size_t SlotCount = 12;
 
 // Which slots are known, were inputs, or are needed by a method.
-using TParamFlags = std::array<bool, 12>;
+using TParamFlags = std::array<bool, SlotCount>;
 
 // The values of the slots.
-using TParamValues = std::array<long double, 12>;
+using TParamValues = std::array<long double, SlotCount>;
 
 // Rotate a ring by N slots: the content of slot j moves to slot (j + N) mod 12.
 void RotateFlags(TParamFlags& Ring, std::uint8_t N);
@@ -25,8 +27,6 @@ void RotateValues(TParamValues& Ring, std::uint8_t N);
 // A flag ring as a set of 12 bits, bit k for slot k: the form in which the solver keeps its
 // defined ring and searches it.
 using TSlotBits = unsigned;
-
-inline constexpr std::size_t SlotCount = 12;
 
 // The bits of a ring rotated by N slots, as RotateFlags rotates it.
 constexpr TSlotBits RotateBits(TSlotBits Ring, std::uint8_t N) {
