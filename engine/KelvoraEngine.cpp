@@ -19,7 +19,7 @@ struct SlotSource {
     long double TKelvora::*Value;
 };
 
-constexpr std::array<SlotSource, 12> SlotTable = {{
+constexpr std::array<SlotSource, SlotCount> SlotTable = {{
     {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AX},
     {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AY},
     {&TKelvora::DefinedAlpha, &TKelvora::InputAlpha, &TKelvora::Alpha},
@@ -34,8 +34,6 @@ constexpr std::array<SlotSource, 12> SlotTable = {{
     {&TKelvora::DefinedAB, &TKelvora::InputAB, &TKelvora::AB},
 }};
 
-constexpr std::uint8_t FullTurn = 12;
-
 // Calls Visit(Slot) for every slot, with the slot number as a constant, so that the table's
 // member pointers become fixed offsets rather than being loaded one by one.
 template <typename Visitor> void ForEachSlot(Visitor Visit) {
@@ -45,9 +43,12 @@ template <typename Visitor> void ForEachSlot(Visitor Visit) {
     (std::make_index_sequence<SlotTable.size()>{});
 }
 
-TParamFlags DefinedRing(const TKelvora& Solver) {
-    TParamFlags Ring{};
-    ForEachSlot([&](auto Slot) { Ring[Slot] = Solver.*SlotTable[Slot].Defined; });
+// The defined flags as bits, bit k for slot k.
+TSlotBits DefinedBits(const TKelvora& Solver) {
+    TSlotBits Ring = 0;
+    ForEachSlot([&](auto Slot) {
+        Ring |= static_cast<TSlotBits>(Solver.*SlotTable[Slot].Defined) << Slot;
+    });
     return Ring;
 }
 
@@ -81,7 +82,7 @@ void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
 }
 
 std::uint8_t Back(std::uint8_t Rotation) {
-    return static_cast<std::uint8_t>(FullTurn - Rotation);
+    return static_cast<std::uint8_t>(SlotCount - Rotation);
 }
 
 // The working rings of one solve; the defined ring is kept as bits.
@@ -90,14 +91,10 @@ struct Rings {
     TParamFlags I{};
     TParamValues V;
 
-    explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) {
-        ForEachSlot([&](auto Slot) {
-            D |= static_cast<TSlotBits>(Solver.*SlotTable[Slot].Defined) << Slot;
-        });
-    }
+    explicit Rings(const TKelvora& Solver) : V(ValueRing(Solver)) { D = DefinedBits(Solver); }
 
     void Rotate(std::uint8_t N) {
-        if (N % FullTurn == 0)
+        if (N % SlotCount == 0)
             return;
         D = RotateBits(D, N);
         RotateFlags(I, N);
@@ -246,14 +243,11 @@ void TKelvora::Clear() {
 
 TSolveMethods TKelvora::GetApplicableMethods() const {
     TSolveMethods Methods = 0;
-    TParamFlags Ring = DefinedRing(*this);
-    std::uint8_t Rotation = 0;
-    if (FindTwoAnglesRotation(Ring, Rotation)) {
-        // The third angle follows from the other two.
-        RotateFlags(Ring, Rotation);
-        Ring[10] = true;
-        RotateFlags(Ring, Back(Rotation));
-    }
+    TSlotBits Ring = DefinedBits(*this);
+    // The third angle follows from the other two: it is the slot that the rotation brings to
+    // slot 10.
+    if (std::uint8_t Rotation = 0; FindTwoAnglesRotation(Ring, Rotation))
+        Ring |= RotateBits(1U << 10, Back(Rotation));
     for (TSolveMethod Method = 0; Method < SolveMethodCount; ++Method)
         if (std::uint8_t Unused = 0; FindMethodRotation(Ring, Method, Unused))
             Methods = Including(Methods, Method);

@@ -3,8 +3,8 @@
 #include "SolveMethods.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 // The twelve numbers of a triangle laid out on a ring of slots that walks around it:
 //   0, 1  point A (x, y)    2  Alpha    3  AC
@@ -12,51 +12,21 @@
 //   8, 9  point C (x, y)   10  Beta    11  AB
 // Rotating a ring by 4 slots gives every side and angle the role of the next one, so each
 // method is written once, for the orientation of rotation 0.
+inline constexpr std::size_t SlotCount = 12;
 
 // Which slots are known, were inputs, or are needed by a method.
-using TParamFlags = std::array<bool, 12>;
+using TParamFlags = std::array<bool, SlotCount>;
 
 // The values of the slots.
-using TParamValues = std::array<long double, 12>;
-
-// Slots each method needs at rotation 0, indexed by method number.
-extern const std::array<TParamFlags, SolveMethodCount> MethodPatterns;
-
-// Slots 2 and 6: two angles.
-extern const TParamFlags TwoAnglesPattern;
-
-// Slots 2, 6 and 10: all three angles.
-extern const TParamFlags ThreeAnglesPattern;
-
-// True when every slot set in the pattern is set in the ring.
-bool PatternMatches(const TParamFlags& Pattern, const TParamFlags& Ring);
+using TParamValues = std::array<long double, SlotCount>;
 
 // Rotate a ring by N slots: the content of slot j moves to slot (j + N) mod 12.
 void RotateFlags(TParamFlags& Ring, std::uint8_t N);
 void RotateValues(TParamValues& Ring, std::uint8_t N);
 
-// Whether the method's pattern is filled by the ring under rotation 0, 4 or 8 (tried in this
-// order, the first fit wins); Rotation is written only when the answer is true. The caller's
-// ring is not changed.
-bool FindMethodRotation(const TParamFlags& Ring, TSolveMethod Method, std::uint8_t& Rotation);
-
-// Whether exactly two of the three angles are set; if so, Rotation brings them to slots 2
-// and 6 and the third one to slot 10. Rotation is written only when the answer is true.
-bool FindTwoAnglesRotation(const TParamFlags& Ring, std::uint8_t& Rotation);
-
-// A flag ring as a set of 12 bits, bit k for slot k: the form in which the searches above work,
-// and which the solver keeps its defined ring in.
+// A flag ring as a set of 12 bits, bit k for slot k: the form in which the solver keeps its
+// defined ring and searches it.
 using TSlotBits = unsigned;
-
-inline constexpr std::size_t SlotCount = 12;
-
-// The bits of a flag ring (one expression per slot, no loop).
-constexpr TSlotBits SlotBits(const TParamFlags& Ring) {
-    return [&]<std::size_t... Slot>(std::index_sequence<Slot...>) {
-        return ((static_cast<TSlotBits>(Ring[Slot]) << Slot) | ...);
-    }
-    (std::make_index_sequence<SlotCount>{});
-}
 
 // The bits of a ring rotated by N slots, as RotateFlags rotates it.
 constexpr TSlotBits RotateBits(TSlotBits Ring, std::uint8_t N) {
@@ -81,12 +51,15 @@ inline bool FindRotation(TSlotBits Ring, TSlotBits Pattern, std::uint8_t& Rotati
     return false;
 }
 
-// FindMethodRotation and FindTwoAnglesRotation on the bits of a ring.
+// Whether the method's pattern is filled by the ring under rotation 0, 4 or 8 (tried in this
+// order, the first fit wins); Rotation is written only when the answer is true.
 inline bool FindMethodRotation(TSlotBits Ring, TSolveMethod Method, std::uint8_t& Rotation) {
     return Method < MethodPatternBits.size() &&
            FindRotation(Ring, MethodPatternBits[Method], Rotation);
 }
 
+// Whether exactly two of the three angles are set; if so, Rotation brings them to slots 2
+// and 6 and the third one to slot 10. Rotation is written only when the answer is true.
 inline bool FindTwoAnglesRotation(TSlotBits Ring, std::uint8_t& Rotation) {
     return (Ring & ThreeAnglesBits) != ThreeAnglesBits &&
            FindRotation(Ring, TwoAnglesBits, Rotation);

@@ -24,5 +24,5 @@ inline TSolveMethods Including(TSolveMethods Methods, TSolveMethod Method) {
 }
 
 // Names of the methods, indexed by method number (UTF-8). The method list, the report and the
-// message of EMethodNotApplicable quote them.
+// message of EMethodNotApplicable quote them. The texts are in StringTable.h.
 extern const std::array<std::string_view, SolveMethodCount> SolveMethodNames;

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
-// The program's message texts (UTF-8), kept together so that every exception quotes them
-// from one place.
+// The engine's texts (UTF-8): the method names and the messages, kept together so that the
+// exceptions and the method list quote them from one place.
 namespace StringTable {
+
+// Names of the solution methods, by method number (SolveMethodNames).
+inline constexpr std::array<std::string_view, 4> SMethodNames = {
+    "по стороне и двум прилегающим углам",
+    "по двум сторонам и углу между ними",
+    "по трем сторонам",
+    "по координатам трёх точек",
+};
 
 // "%s" is replaced by the name of the method.
 inline constexpr std::string_view SMethodNotApplicable =

@@ -38,9 +38,9 @@ TEST_P(RotationTest, RotatesBitsAsTheFlags) {
     for (const char* Names :
          {"AB", "Alpha Gamma", "AB BC Beta", "A C", "AB BC AC Alpha Beta Gamma A B C"}) {
         TParamFlags Flags = RingOf(Names);
-        const TSlotBits Bits = SlotBits(Flags);
+        const TSlotBits Bits = BitsOf(Flags);
         RotateFlags(Flags, N);
-        EXPECT_EQ(RotateBits(Bits, N), SlotBits(Flags)) << Names;
+        EXPECT_EQ(RotateBits(Bits, N), BitsOf(Flags)) << Names;
     }
 }
 
@@ -54,9 +54,12 @@ TEST(Rotation, ByRThenBy12MinusRRestoresTheRing) {
         TParamValues RotatedValues = NumberedRing();
         RotateFlags(RotatedFlags, R);
         RotateValues(RotatedValues, R);
+        const TSlotBits RotatedBits = RotateBits(BitsOf(Flags), R);
         RotateFlags(RotatedFlags, static_cast<std::uint8_t>(12 - R));
         RotateValues(RotatedValues, static_cast<std::uint8_t>(12 - R));
         EXPECT_EQ(RotatedFlags, Flags) << "r = " << int(R);
+        EXPECT_EQ(RotateBits(RotatedBits, static_cast<std::uint8_t>(12 - R)), BitsOf(Flags))
+            << "r = " << int(R);
         EXPECT_EQ(RotatedValues, NumberedRing()) << "r = " << int(R);
     }
 }
@@ -72,6 +75,7 @@ TEST(Rotation, GivesEachSideAndAngleTheRoleOfTheNext) {
     EXPECT_EQ(ByEight, RingOf("Alpha AC B"));
 }
 
+// Rings that fill the pattern do so unrotated; the others fit under no rotation.
 struct MatchCase {
     TParamFlags Pattern;
     TParamFlags Ring;
@@ -81,7 +85,10 @@ struct MatchCase {
 class PatternMatchTest : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(PatternMatchTest, AsksEverySlotOfThePattern) {
-    EXPECT_EQ(PatternMatches(GetParam().Pattern, GetParam().Ring), GetParam().Matches);
+    std::uint8_t Rotation = 99;
+    EXPECT_EQ(FindRotation(BitsOf(GetParam().Ring), BitsOf(GetParam().Pattern), Rotation),
+              GetParam().Matches);
+    EXPECT_EQ(Rotation, GetParam().Matches ? 0 : 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,12 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{RingOf("A B C"), RingOf("A B"), false}));
 
 TEST(Patterns, HoldTheSlotsOfEachMethodAndOfTheAngles) {
-    EXPECT_EQ(MethodPatterns[0], RingOf("BC Gamma Beta"));
-    EXPECT_EQ(MethodPatterns[1], RingOf("AC BC Gamma"));
-    EXPECT_EQ(MethodPatterns[2], RingOf("AC BC AB"));
-    EXPECT_EQ(MethodPatterns[3], RingOf("A B C"));
-    EXPECT_EQ(TwoAnglesPattern, RingOf("Alpha Gamma"));
-    EXPECT_EQ(ThreeAnglesPattern, RingOf("Alpha Beta Gamma"));
+    EXPECT_EQ(MethodPatternBits[0], BitsOf(RingOf("BC Gamma Beta")));
+    EXPECT_EQ(MethodPatternBits[1], BitsOf(RingOf("AC BC Gamma")));
+    EXPECT_EQ(MethodPatternBits[2], BitsOf(RingOf("AC BC AB")));
+    EXPECT_EQ(MethodPatternBits[3], BitsOf(RingOf("A B C")));
+    EXPECT_EQ(TwoAnglesBits, BitsOf(RingOf("Alpha Gamma")));
+    EXPECT_EQ(ThreeAnglesBits, BitsOf(RingOf("Alpha Beta Gamma")));
 }
 
 struct RotationCase {
@@ -115,7 +122,7 @@ class MethodRotationTest : public testing::TestWithParam<RotationCase> {};
 
 TEST_P(MethodRotationTest, TriesZeroFourEightAndTakesTheFirstFit) {
     const auto& Case = GetParam();
-    const TParamFlags Ring = RingOf(Case.Defined);
+    const TSlotBits Ring = BitsOf(RingOf(Case.Defined));
     std::uint8_t Rotation = 99;
     EXPECT_EQ(FindMethodRotation(Ring, Case.Method, Rotation), Case.Found);
     // Without a fit the output is left alone.
@@ -148,7 +155,7 @@ class TwoAnglesRotationTest : public testing::TestWithParam<TwoAnglesCase> {};
 TEST_P(TwoAnglesRotationTest, FindsExactlyTwoAngles) {
     const auto& Case = GetParam();
     std::uint8_t Rotation = 99;
-    EXPECT_EQ(FindTwoAnglesRotation(RingOf(Case.Defined), Rotation), Case.Found);
+    EXPECT_EQ(FindTwoAnglesRotation(BitsOf(RingOf(Case.Defined)), Rotation), Case.Found);
     EXPECT_EQ(Rotation, Case.Found ? Case.Rotation : 99);
 }
 
@@ -165,7 +172,7 @@ TEST(TwoAnglesRotation, PutsTheThirdAngleInSlot10) {
     for (const char* Defined : {"Alpha Gamma", "Alpha Beta", "Beta Gamma"}) {
         TParamFlags Ring = RingOf(Defined);
         std::uint8_t Rotation = 0;
-        ASSERT_TRUE(FindTwoAnglesRotation(Ring, Rotation));
+        ASSERT_TRUE(FindTwoAnglesRotation(BitsOf(Ring), Rotation));
         RotateFlags(Ring, Rotation);
         EXPECT_TRUE(Ring[2] && Ring[6] && !Ring[10]) << Defined;
     }

@@ -85,6 +85,14 @@ TParamFlags RingOf(std::string_view Names) {
     return Ring;
 }
 
+TSlotBits BitsOf(const TParamFlags& Ring) {
+    TSlotBits Bits = 0;
+    for (std::size_t Slot = 0; Slot < Ring.size(); ++Slot)
+        if (Ring[Slot])
+            Bits |= 1U << Slot;
+    return Bits;
+}
+
 void Load(TKelvora& Solver, const Values& Given) {
     Solver.AB = Given.AB;
     Solver.BC = Given.BC;

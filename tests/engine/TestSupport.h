@@ -22,6 +22,9 @@ std::string InputNames(const TKelvora& Solver);
 // of its slots.
 TParamFlags RingOf(std::string_view Names);
 
+// The bits of a flag ring, bit k for slot k.
+TSlotBits BitsOf(const TParamFlags& Ring);
+
 // The solver's twelve values.
 struct Values {
     long double AB = 0, BC = 0, AC = 0;
