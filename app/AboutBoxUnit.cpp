@@ -2,6 +2,7 @@
 
 #include "AppStrings.h"
 #include "ExceptionHandler.h"
+#include "PaperTextEdit.h"
 #include "ProjectVersion.h"
 #include "RtfResource.h"
 
@@ -53,7 +54,7 @@ void TAboutBox::CreateControls() {
     OKButton->setAutoDefault(false);
     OKButton->setDefault(false);
 
-    AboutBoxRichEdit = new QTextEdit(this);
+    AboutBoxRichEdit = new PaperTextEdit(this);
     AboutBoxRichEdit->setObjectName(QStringLiteral("AboutBoxRichEdit"));
     AboutBoxRichEdit->setGeometry(0, 32, 419, 193);
     AboutBoxRichEdit->setReadOnly(true);

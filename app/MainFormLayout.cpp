@@ -2,6 +2,7 @@
 #include "MainUnit.h"
 
 #include "AppStrings.h"
+#include "InkPicture.h"
 #include "InstalledFont.h"
 #include "ReportPage.h"
 #include "RichEdit.h"
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <variant>
@@ -95,7 +95,7 @@ struct PageContext {
 QWidget* MakeControl(const Layout::Control& row, QWidget* parent, const PageContext& context) {
     switch (row.Type) {
     case Layout::Image:
-        return Place(new QSvgWidget(QString::fromLatin1(row.Caption), parent), row);
+        return Place(new InkPicture(QString::fromLatin1(row.Caption), parent), row);
     case Layout::Group:
         return Place(new QGroupBox(CaptionOf(row), parent), row);
     case Layout::Label:

@@ -1,6 +1,7 @@
 // Reading the typed numbers into the solver.
 #include "MainUnit.h"
 
+#include "EditInk.h"
 #include "LocaleNumbers.h"
 #include "MessageBox.h"
 #include "TriangleInput.h"
@@ -8,17 +9,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPalette>
-
-namespace {
-
-void SetFontColor(QLineEdit* edit, const QColor& color) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, color);
-    edit->setPalette(palette);
-}
-
-} // namespace
 
 bool TMainForm::ReadSourceData() {
     const std::array<QLineEdit*, 12> edits{
@@ -34,7 +24,7 @@ bool TMainForm::ReadSourceData() {
         ReadNumbers(input, DecimalSeparator(), *FSolver);
     } catch (const EBadNumber& error) {
         QLineEdit* edit = edits[size_t(error.Number)];
-        SetFontColor(edit, QColor(255, 0, 0));
+        SetEditInk(edit, EditInk::Rejected);
         ShowMessageBox(MessageBoxKind::Warning, QString::fromUtf8(error.what()),
                        MessageBoxButtons::Ok);
         return false;
@@ -46,5 +36,5 @@ bool TMainForm::ReadSourceData() {
 
 void TMainForm::SomeEditChange(QObject* Sender) {
     if (auto* edit = qobject_cast<QLineEdit*>(Sender))
-        SetFontColor(edit, QColor(0, 0, 0));
+        SetEditInk(edit, EditInk::Changed);
 }

@@ -9,7 +9,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
     clang libclang-rt-14-dev locales
-    qt6-translations-l10n qt6-wayland weston openbox util-linux
+    qt6-translations-l10n qt6-wayland weston openbox util-linux qt6ct
     appstream lintian dpkg-dev file libreoffice-writer-nogui libxml2-utils groff-base
 )
 

@@ -2,7 +2,7 @@
 
 #include "RtfFile.h"
 
-RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent), FPage(*document()) {
+RichEdit::RichEdit(QWidget* parent) : PaperTextEdit(parent), FPage(*document()) {
     setAcceptRichText(true);
     document()->setUndoRedoEnabled(false); // nothing is ever undone; keep no history
 }

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "PaperTextEdit.h"
 #include "TextPage.h"
 
-#include <QTextEdit>
-
 // A rich-text box that grows line by line: each appended line is a paragraph of its own with
-// the attributes set before it. It saves itself as RTF.
-class RichEdit : public QTextEdit {
+// the attributes set before it, shown on paper where the desktop is dark. It saves itself as RTF.
+class RichEdit : public PaperTextEdit {
     Q_OBJECT
 
 public:
