@@ -57,6 +57,9 @@ QPalette NamedPalette(const QString& name) {
     if (name == u"dark") // Breeze Dark's colours
         return MakePalette(QColor(239, 240, 241), QColor(49, 54, 59), QColor(35, 38, 41),
                            QColor(61, 174, 233));
+    if (name == u"dark grey") // a grey dark scheme, where pure red reads poorly
+        return MakePalette(QColor(226, 226, 226), QColor(83, 83, 85), QColor(61, 61, 61),
+                           QColor(42, 111, 184));
     if (name == u"high contrast") // white on black
         return MakePalette(Qt::white, Qt::black, Qt::black, QColor(0, 255, 255));
     qFatal("no palette named %s", qPrintable(name));
@@ -152,7 +155,7 @@ private:
 
     static void AddPalettes() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"light", "light tinted", "dark", "high contrast"})
+        for (const char* name : {"light", "light tinted", "dark", "dark grey", "high contrast"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
