@@ -2,7 +2,8 @@
 # ./test.sh: installs what is missing, checks the formatting, builds and runs every test twice
 # (optimised Release build at -O3, then AddressSanitizer + UndefinedBehaviorSanitizer at -O2),
 # and checks that the engine gives bit-identical results at -O3, at -O0 and under the
-# sanitizers. Every build here treats compiler warnings as errors.
+# sanitizers; then builds the engine and its tests for i386 and arm64 and runs them under
+# qemu-user. Every build here treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -41,6 +42,10 @@ for dir in build-o0 build-asan; do
     fi
 done
 echo "identical: $(echo "$reference" | wc -l) results"
+
+echo "== engine on i386 and arm64 (cross-built, run under qemu-user)"
+scripts/cross-engine.sh i386 build
+scripts/cross-engine.sh arm64 build
 echo "== short fuzzing run of every target"
 ./fuzz.sh 20
 

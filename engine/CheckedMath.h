@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-// The long double nearest to pi.
-inline constexpr long double Pi = 3.1415926535897932385L;
+// The long double nearest to pi, in the x87 format and in binary128 alike: the decimal has the
+// digits of both, so it rounds to the nearest of each (20 digits would be the x87 value, which
+// in binary128 is about 2^47 of its units off).
+inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
 
 // Sine and cosine give 0 from this magnitude on.
 inline constexpr long double TrigArgumentLimit = 0x1p63L;

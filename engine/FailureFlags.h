@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cfenv>
 #include <cstdint>
 
-// The sticky exception flags of the x87 unit, which records every invalid operation, division
-// by zero and overflow of extended arithmetic even while the exceptions are masked. Only x87
-// instructions compute on long double (the SSE flags of MXCSR see none of it), so the x87
-// status word alone shows every failure of the engine's arithmetic; underflow, denormal and
+// The sticky exception flags of the floating-point unit, which record every invalid operation,
+// division by zero and overflow even while the exceptions are masked; underflow, denormal and
 // inexact flags are not failures and are ignored.
+//
+// Where long double is the x87 extended format, only x87 instructions compute on it (the SSE
+// flags of MXCSR see none of it), so the x87 status word alone shows every failure of the
+// engine's arithmetic, and it is read directly. Where long double is IEEE binary128 (arm64 and
+// others), its arithmetic is done by the compiler's support library, which raises the IEEE
+// flags of <cfenv> as the hardware would; they are read through <cfenv>.
 //
 // The compiler knows nothing of these flags and may move arithmetic across a plain read of
 // them, or drop an evaluation whose result is not used. So the read takes the results of the
@@ -16,7 +21,7 @@
 
 namespace FailureFlags {
 
-#if defined(__x86_64__) || defined(__i386__)
+#if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
 
 // Invalid operation (bit 0), division by zero (bit 2) and overflow (bit 3) of the status word.
 inline constexpr std::uint16_t FailureMask = 0x0d;
@@ -36,22 +41,29 @@ inline bool Raised(Results& Values, MoreResults& MoreValues) {
     return (Status & FailureMask) != 0;
 }
 
+#else
+
+inline constexpr int FailureMask = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Clears the flags, then a barrier for memory, so that no evaluation that reads memory later
+// moves before it.
+inline void Clear() {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    asm volatile("" ::: "memory");
+}
+
+template <typename Results, typename MoreResults>
+inline bool Raised(Results& Values, MoreResults& MoreValues) {
+    asm volatile("" : "+m"(Values), "+m"(MoreValues)::"memory");
+    return std::fetestexcept(FailureMask) != 0;
+}
+
+#endif
+
 // Makes the values of Stored be written to memory here, so that an evaluation whose result is
 // overwritten later still takes place (and raises its flags) before the flags are read.
 template <typename Stored> inline void KeepStored(Stored& Values) {
     asm volatile("" : "+m"(Values));
 }
-
-#else
-
-// Without the x87 unit nothing here is known about the flags: report a failure every time, so
-// that every evaluation is repeated with the per-operation checks.
-inline void Clear() {}
-template <typename Results, typename MoreResults> inline bool Raised(Results&, MoreResults&) {
-    return true;
-}
-template <typename Stored> inline void KeepStored(Stored&) {}
-
-#endif
 
 } // namespace FailureFlags

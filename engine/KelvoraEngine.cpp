@@ -7,7 +7,9 @@
 #include "ParamRing.h"
 #include "PlainMath.h"
 
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -156,17 +158,30 @@ void ComputeMeasures(long double AB, long double BC, long double AC, long double
     CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
 }
 
+// Where the 16-bit sign and exponent of a long double lie: after the 64-bit significand in the
+// x87 format, in the highest two bytes of IEEE binary128 (the lowest on a big-endian machine).
+// Both formats have 15 exponent bits.
+constexpr std::size_t SignAndExponentOffset = std::numeric_limits<long double>::digits == 64 ? 8
+                                              : std::endian::native == std::endian::little
+                                                  ? sizeof(long double) - 2
+                                                  : 0;
+
 // The twelve values of the solver are finite: none has all exponent bits set, as an infinity
 // or a NaN has. Only the 16-bit sign and exponent of each is read, in integer arithmetic: no
-// load into the x87 unit. The values are read in the solver rather than in the ring just copied
-// from them (a narrow read of a wide store just made would stall).
+// load into the floating-point unit. The values are read in the solver rather than in the ring
+// just copied from them (a narrow read of a wide store just made would stall).
 bool AllValuesFinite(const TKelvora& Solver) {
     constexpr unsigned Exponent = 0x7fff;
     unsigned Overflows = 0; // bit 15 set by an exponent of all ones plus one
     ForEachSlot([&](auto Slot) {
         std::uint16_t SignAndExponent;
         std::memcpy(&SignAndExponent,
-                    reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) + 8, 2);
+                    reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) +
+                        SignAndExponentOffset,
+                    2);
+        if constexpr (std::endian::native == std::endian::big)
+            SignAndExponent =
+                static_cast<std::uint16_t>(SignAndExponent << 8 | SignAndExponent >> 8);
         Overflows |= (SignAndExponent & Exponent) + 1;
     });
     return (Overflows & (Exponent + 1)) == 0;
@@ -184,8 +199,8 @@ void WriteMeasures(TKelvora& Solver, const Measures& M) {
     std::memcpy(&Solver.CircumRadius, &M.CircumRadius, sizeof(long double));
 }
 
-// The whole solve without a test after each operation, in plain arithmetic; the x87 failure
-// flags are read once, after the last result. With finite inputs every failure of the checked
+// The whole solve without a test after each operation, in plain arithmetic; the failure flags
+// are read once, after the last result. With finite inputs every failure of the checked
 // arithmetic raises a flag: a NaN or an infinity can only come from an extended operation that
 // fails (overflow, division by zero, 0 / 0, the square root of a negative number), since sine,
 // cosine and arc tangent of finite numbers are finite. So when the inputs are finite and no

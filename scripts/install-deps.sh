@@ -11,6 +11,7 @@ packages=(
     clang libclang-rt-14-dev locales
     qt6-translations-l10n qt6-wayland weston openbox util-linux qt6ct
     appstream lintian dpkg-dev file libreoffice-writer-nogui libxml2-utils groff-base
+    g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static python3
 )
 
 missing=()

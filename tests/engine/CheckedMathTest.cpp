@@ -169,8 +169,13 @@ TEST(CheckedMath, SineJustBelowTwoTo63IsComputed) {
 }
 
 TEST(CheckedMath, PiIsTheNearestLongDouble) {
-    // pi = 0x3.243F6A8885A308D3 13...: the 64-bit significand rounds up to ...235.
-    EXPECT_TRUE(SameBits(Pi, 0xc.90fdaa22168c235p-2L));
+    // pi = 0x3.243F6A8885A308D3 13198A2E037073 44...: the 64-bit significand of the x87
+    // format rounds up to ...235, the 113-bit one of binary128 down to ...1B8 (in its form
+    // 0x1.921F...).
+    if constexpr (std::numeric_limits<long double>::digits == 64)
+        EXPECT_TRUE(SameBits(Pi, 0xc.90fdaa22168c235p-2L));
+    else
+        EXPECT_TRUE(SameBits(Pi, 0x1.921fb54442d18469898cc51701b8p+1L));
 }
 
 TEST(CheckedMath, ArithmeticRoundsOnceToExtended) {

@@ -1,5 +1,5 @@
-// The x87 failure flags as the solver reads them, and solves whose quick evaluation in plain
-// arithmetic must give way to the checked one.
+// The failure flags as the solver reads them (the x87 status word, or <cfenv> on binary128),
+// and solves whose quick evaluation in plain arithmetic must give way to the checked one.
 #include "FailureFlags.h"
 #include "CheckedMath.h"
 #include "Exceptions.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -122,8 +123,10 @@ testing::AssertionResult Near(long double Got, long double Want, long double Tol
 }
 
 bool SameBits(long double A, long double B) {
-    // The x87 format uses the low 10 bytes; the rest is padding.
-    return std::memcmp(&A, &B, 10) == 0;
+    // The x87 format uses the low 10 bytes, the rest is padding; binary128 uses all 16.
+    constexpr std::size_t Used =
+        std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+    return std::memcmp(&A, &B, Used) == 0;
 }
 
 bool SameBits(const Values& A, const Values& B) {

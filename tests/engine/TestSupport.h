@@ -38,6 +38,6 @@ Values Read(const TKelvora& Solver);
 // |Got - Want| <= Tolerance * max(1, |Want|), in long double throughout.
 testing::AssertionResult Near(long double Got, long double Want, long double Tolerance);
 
-// True when both hold the same 80 bits (tells -0 from 0).
+// True when both hold the same bits of the long double format (tells -0 from 0).
 bool SameBits(long double A, long double B);
 bool SameBits(const Values& A, const Values& B);
