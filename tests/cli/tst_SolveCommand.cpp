@@ -79,6 +79,9 @@ private slots:
         QTest::newRow("by name of the method")
             << QStringList{"--method", "по трем сторонам", "AB=3", "BC=4", "AC=5"} << point
             << ThreeFourFive(u'.') << "" << 0;
+        QTest::newRow("a ticked point that the method does not use is not given")
+            << QStringList{"AB=3", "BC=4", "AC=5", "B=3;0"} << point << ThreeFourFive(u'.') << ""
+            << 0;
         QTest::newRow("points, x;y and x,y")
             << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point
             << QStringLiteral("Дано:\n"
@@ -328,6 +331,11 @@ private slots:
                           "\"2\r\nx\",5,4,3\r\n")
             << right + byThreeSides + ",\r\n" +
                    ",,,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
+            << 1;
+        QTest::newRow("a quote inside an unquoted cell is part of it")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
+            << ",,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
+                   byThreeSides + ",\r\n"
             << 1;
         QTest::newRow("byte order mark and blank lines") << QStringList{} << "C.UTF-8"
                                                          << QByteArray("\xEF\xBB\xBF"
