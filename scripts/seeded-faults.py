@@ -40,7 +40,9 @@ TESTS = {
     "rtf/": WRITER,
 }
 
-# (file, the text as it stands, the text with the fault). The text must occur exactly once.
+# (file, the text as it stands, the text with the fault[, why it changes no result]). The text
+# must occur exactly once. A fault with a reason changes no result the program gives; it is
+# still tried, and listed apart when it goes unnoticed.
 FAULTS = [
     # The engine: formulas, marks of the inputs, the third angle, the sign test, the measures.
     ("engine/MethodFormulas.cpp",
@@ -60,11 +62,13 @@ FAULTS = [
     ("engine/KelvoraEngine.cpp", "        R.I[6] = true;\n", ""),
     ("engine/KelvoraEngine.cpp", "R.D |= 1U << 10;", "R.D |= 1U << 9;"),
     ("engine/KelvoraEngine.cpp", "Solver.InputBeta = I[10];", "Solver.InputBeta = I[6];"),
-    ("engine/KelvoraEngine.cpp", "Solver.InputA = I[0] && I[1];", "Solver.InputA = I[0] || I[1];"),
+    ("engine/KelvoraEngine.cpp", "Solver.InputA = I[0] && I[1];", "Solver.InputA = I[0] || I[1];",
+     "the two slots of a point are always marked together"),
     ("engine/KelvoraEngine.cpp", "return V[2] < 0 ||", "return V[2] <= 0 ||"),
     ("engine/KelvoraEngine.cpp", "(((S - SideAB) * S)", "(((S + SideAB) * S)"),
     ("engine/KelvoraEngine.cpp", "/ (NewArea * 4)", "/ (NewArea * 3)"),
-    ("engine/KelvoraEngine.cpp", "        if (N % SlotCount == 0)\n            return;\n", ""),
+    ("engine/KelvoraEngine.cpp", "        if (N % SlotCount == 0)\n            return;\n", "",
+     "a rotation by 0 leaves every ring as it is; the shortcut saves time only"),
     ("engine/KelvoraEngine.cpp", "    WriteInputFlags(Solver, TParamFlags{});\n", ""),
     ("engine/KelvoraEngine.cpp", "    InRadius = 0;\n", ""),
     ("engine/KelvoraEngine.cpp", "return (Overflows & (Exponent + 1)) == 0;",
@@ -83,7 +87,8 @@ FAULTS = [
     ("report/LocaleNumbers.cpp", "tie ? 3 : 2", "tie ? 3 : 1"),
     ("report/LocaleNumbers.cpp", "++end[-1];", "--end[-1];"),
     # The triangle's input and its report.
-    ("report/TriangleInput.cpp", "return number < 6 ?", "return number <= 6 ?"),
+    ("report/TriangleInput.cpp", "return number < 6 ?", "return number <= 6 ?",
+     "both branches give 6 for the number 6"),
     ("report/TriangleInput.cpp", "target.Angle && !input.Radians", "target.Angle && input.Radians"),
     ("report/TriangleInput.cpp", "{&TKelvora::Gamma, true},", "{&TKelvora::Gamma, false},"),
     ("report/TriangleInput.cpp", "    solver.Clear();\n", ""),
@@ -97,11 +102,12 @@ FAULTS = [
     ("cli/CsvReader.cpp", "if (Peek() == '\"')", "if (Peek() != '\"')"),
     ("cli/CsvReader.cpp", "if (c == '\"' && field.empty())", "if (c == '\"')"),
     ("cli/CsvReader.cpp", "            if (c == '\\r' && Peek() == '\\n')\n                Get();\n",
-     ""),
+     "", "the line feed then reads as a blank line, which the batch skips"),
     ("cli/CsvReader.cpp", "FUnterminated = true;", "FUnterminated = false;"),
     ("cli/CsvWriter.cpp", "text.find_first_of(\",\\\"\\r\\n\")", "text.find_first_of(\",\\r\\n\")"),
     ("cli/CsvWriter.cpp", "FBuffer += \"\\r\\n\";", "FBuffer += \"\\n\";"),
-    ("cli/CsvWriter.cpp", "    if (FBuffer.size() >= FlushSize)\n        Flush();\n", ""),
+    ("cli/CsvWriter.cpp", "    if (FBuffer.size() >= FlushSize)\n        Flush();\n", "",
+     "the same bytes, written at the end: only the memory held grows (bench/ measures it)"),
     ("cli/CsvBatch.cpp", "header.front().erase(0, 3);", "header.front().erase(0, 2);"),
     ("cli/CsvBatch.cpp", "seen[size_t(column)] = true;", "seen[size_t(column)] = false;"),
     ("cli/CsvBatch.cpp", "fields.size() == 1 && fields.front().empty()",
@@ -190,7 +196,7 @@ def failed_tests(output):
 
 
 def try_fault(number, fault, build, restorer, log):
-    path, before, after = fault
+    path, before, after = fault[:3]
     full = os.path.join(ROOT, path)
     with open(full, "rb") as f:
         original = f.read()
@@ -222,7 +228,7 @@ def main():
     chosen = [int(n) for n in args.only.split(",")] if args.only else range(1, len(FAULTS) + 1)
     if args.list:
         for n in chosen:
-            path, before, after = FAULTS[n - 1]
+            path, before, after = FAULTS[n - 1][:3]
             print(f"{n:3} {path}: {before.strip()!r} -> {after.strip()!r}")
         return 0
 
@@ -244,6 +250,7 @@ def main():
                    log, timeout=600)[0] != 0:
                 sys.exit(f"{program} fails without a fault; see seeded-faults.log")
         results = {}
+        interrupted = False
         try:
             for n in chosen:
                 start = time.monotonic()
@@ -251,6 +258,7 @@ def main():
                 print(f"{n:3} {FAULTS[n - 1][0]}: {results[n]} ({time.monotonic() - start:.0f} s)",
                       flush=True)
         except KeyboardInterrupt:
+            interrupted = True
             print("interrupted; the source is restored")
         finally:
             restorer.recover()
@@ -260,12 +268,16 @@ def main():
     compiled = [r for r in found if r != "did not compile"]
     noticed = [r for r in compiled if r.startswith("noticed")]
     unnoticed = [n for n, r in results.items() if r == "UNNOTICED"]
+    harmless = [n for n in unnoticed if len(FAULTS[n - 1]) > 3]
     print(f"\ntried {tried}, applied {len(found)}, compiled {len(compiled)}, "
-          f"noticed {len(noticed)}, unnoticed {len(unnoticed)}")
+          f"noticed {len(noticed)}, unnoticed {len(unnoticed)} "
+          f"({len(harmless)} of them cannot change a result)")
     for n in unnoticed:
-        path, before, after = FAULTS[n - 1]
+        path, before, after = FAULTS[n - 1][:3]
         print(f"  unnoticed {n}: {path}: {before.strip()!r} -> {after.strip()!r}")
-    return 1 if unnoticed else 0
+        if n in harmless:
+            print(f"      cannot change a result: {FAULTS[n - 1][3]}")
+    return 130 if interrupted else 1 if len(unnoticed) > len(harmless) else 0
 
 
 if __name__ == "__main__":
