@@ -262,6 +262,9 @@ def main():
             print("interrupted; the source is restored")
         finally:
             restorer.recover()
+        if not interrupted:
+            # The test programs go back to the unchanged sources.
+            run(["cmake", "--build", build, "--target", *targets], ROOT, log)
 
     tried = len(results)
     found = [r for r in results.values() if r != "not found"]
