@@ -9,7 +9,8 @@ DIR is a configured build directory (default build/). Each fault is one change: 
 or operator swapped, a boolean flipped, a condition negated, a statement removed or a literal
 off by one. The source is always restored: after each fault, on Ctrl+C or a termination
 signal, and at the next start if the script was killed outright (the original is kept in
-DIR/seeded-faults.saved until it is back).
+DIR/seeded-faults.saved until it is back). While it runs the tree holds one fault at a time:
+build nothing else from it meanwhile.
 """
 
 import argparse
