@@ -79,6 +79,31 @@ private slots:
         QTest::newRow("by name of the method")
             << QStringList{"--method", "по трем сторонам", "AB=3", "BC=4", "AC=5"} << point
             << ThreeFourFive(u'.') << "" << 0;
+        QTest::newRow("a ticked point that the method does not use is not given")
+            << QStringList{"AB=3", "BC=4", "AC=5", "B=3;0"} << point << ThreeFourFive(u'.') << ""
+            << 0;
+        // A right angle at C: BC = 5 sin 30° = 2.5, AC = 5 sin 60° = 4.3301..., the typed 100°
+        // replaced by 90°; area 2.5 × 4.3301 / 2 = 5.4127, in-radius 2 × area / perimeter.
+        QTest::newRow("a side and three angles, the third recomputed")
+            << QStringList{"--method", "0", "AB=5", "Alpha=30", "Beta=60", "Gamma=100"} << point
+            << QStringLiteral("Дано:\n"
+                              "\tAB = 5.00\n"
+                              "\tAlpha = 30.00 градусов\n"
+                              "\tBeta = 60.00 градусов\n"
+                              "\n"
+                              "Решаем треугольник используя метод решения по стороне и двум "
+                              "прилегающим углам\n"
+                              "\n"
+                              "Результаты:\n"
+                              "\tBC = 2.50\n"
+                              "\tAC = 4.33\n"
+                              "\tGamma = 90.00 градусов\n"
+                              "\tПериметр треугольника = 11.83\n"
+                              "\tПлощадь треугольника = 5.41\n"
+                              "\tРадиус вписанной окружности = 0.92\n"
+                              "\tРадиус описанной окружности = 2.50\n"
+                              "\n")
+            << "" << 0;
         QTest::newRow("points, x;y and x,y")
             << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point
             << QStringLiteral("Дано:\n"
@@ -328,6 +353,11 @@ private slots:
                           "\"2\r\nx\",5,4,3\r\n")
             << right + byThreeSides + ",\r\n" +
                    ",,,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
+            << 1;
+        QTest::newRow("a quote inside an unquoted cell is part of it")
+            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
+            << ",,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
+                   byThreeSides + ",\r\n"
             << 1;
         QTest::newRow("byte order mark and blank lines") << QStringList{} << "C.UTF-8"
                                                          << QByteArray("\xEF\xBB\xBF"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,16 +35,40 @@ const Reference Triangles[] = {
                1 + 6 * std::sqrt(1 - (29.0L / 48) * (29.0L / 48))),
 };
 
+// True when the space-separated list holds the name.
+bool Names(std::string_view List, std::string_view Name) {
+    for (std::size_t At = 0; At <= List.size();) {
+        const std::size_t End = std::min(List.find(' ', At), List.size());
+        if (List.substr(At, End - At) == Name)
+            return true;
+        At = End + 1;
+    }
+    return false;
+}
+
 // The given values: the defined parameters from the reference, NaN everywhere else, so that
-// reading any other value would fail the solve.
-Values Given(const Values& All, const TKelvora& Solver) {
+// reading any other value would fail the solve. A defined side or angle that the solve takes
+// as a result is given a quarter off, so that a result left as typed is seen; the two angles
+// that give a derived third one are read, and so are given as they are.
+Values Given(const Values& All, const TKelvora& Solver, std::string_view Inputs) {
+    const bool TwoAngles = Solver.DefinedAlpha + Solver.DefinedBeta + Solver.DefinedGamma == 2;
     const auto Pick = [](bool Defined, long double Value) { return Defined ? Value : NaN; };
-    return {Pick(Solver.DefinedAB, All.AB),     Pick(Solver.DefinedBC, All.BC),
-            Pick(Solver.DefinedAC, All.AC),     Pick(Solver.DefinedAlpha, All.Alpha),
-            Pick(Solver.DefinedBeta, All.Beta), Pick(Solver.DefinedGamma, All.Gamma),
-            Pick(Solver.DefinedA, All.AX),      Pick(Solver.DefinedA, All.AY),
-            Pick(Solver.DefinedB, All.BX),      Pick(Solver.DefinedB, All.BY),
-            Pick(Solver.DefinedC, All.CX),      Pick(Solver.DefinedC, All.CY)};
+    const auto Result = [&](bool Defined, long double Value, std::string_view Name, bool Angle) {
+        const bool Input = Names(Inputs, Name);
+        return Defined && !Input && !(Angle && TwoAngles) ? Value + 0.25L : Pick(Defined, Value);
+    };
+    return {Result(Solver.DefinedAB, All.AB, "AB", false),
+            Result(Solver.DefinedBC, All.BC, "BC", false),
+            Result(Solver.DefinedAC, All.AC, "AC", false),
+            Result(Solver.DefinedAlpha, All.Alpha, "Alpha", true),
+            Result(Solver.DefinedBeta, All.Beta, "Beta", true),
+            Result(Solver.DefinedGamma, All.Gamma, "Gamma", true),
+            Pick(Solver.DefinedA, All.AX),
+            Pick(Solver.DefinedA, All.AY),
+            Pick(Solver.DefinedB, All.BX),
+            Pick(Solver.DefinedB, All.BY),
+            Pick(Solver.DefinedC, All.CX),
+            Pick(Solver.DefinedC, All.CY)};
 }
 
 struct SolveCase {
@@ -62,7 +87,7 @@ TEST_P(SolveTest, CompletesTheTriangleAndMarksItsInputs) {
     const auto& [Triangle, Case] = GetParam();
     TKelvora Solver;
     Define(Solver, Case.Defined);
-    const Values Before = Given(Triangle.All, Solver);
+    const Values Before = Given(Triangle.All, Solver, Case.Inputs);
     Load(Solver, Before);
 
     const std::string Defined = DefinedNames(Solver);
@@ -122,10 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
             SolveCase{3, "A B C", "A B C"}, SolveCase{3, "AB A B C", "A B C"},
             SolveCase{3, "Alpha Beta A B C", "Alpha Beta A B C"},
             SolveCase{3, "Beta Gamma A B C", "Beta Gamma A B C"},
-            SolveCase{3, "AB BC AC Alpha Beta Gamma A B C", "A B C"})),
+            SolveCase{3, "AB BC AC Alpha Beta Gamma A B C", "A B C"},
+            // Method 3 with the two angles that give Beta.
+            SolveCase{3, "Alpha Gamma A B C", "Alpha Gamma A B C"},
+            // A side and all three angles: the angle outside the method's pattern is
+            // recomputed, the sides from it.
+            SolveCase{0, "AB Alpha Beta Gamma", "AB Alpha Beta"},
+            SolveCase{0, "AC Alpha Beta Gamma", "AC Alpha Gamma"})),
     [](const auto& Info) {
-        return "triangle" + std::to_string(Info.index / 20) + "_case" +
-               std::to_string(Info.index % 20);
+        return "triangle" + std::to_string(Info.index / 23) + "_case" +
+               std::to_string(Info.index % 23);
     });
 
 // The 3-4-5 triangle where the results are exact.

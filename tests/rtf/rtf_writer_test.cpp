@@ -8,7 +8,20 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <functional>
+
+// Builds the document of one row of a table.
+using DocumentMaker = std::function<void(QTextDocument&)>;
+Q_DECLARE_METATYPE(DocumentMaker)
+
 namespace {
+
+// One line of text in a character format of its own.
+void InsertLine(QTextDocument& document, const QString& text, const QTextCharFormat& format) {
+    QTextCursor cursor(&document);
+    cursor.setBlockCharFormat(format);
+    cursor.insertText(text, format);
+}
 
 // The body of a one-line document: what the writer makes of the line's text.
 QByteArray WrittenBody(const QString& text) {
@@ -116,6 +129,58 @@ private slots:
         QVERIFY(rtf.contains("{\\colortbl ;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"));
         QVERIFY(rtf.contains("\\fs20\\b\\cf1 \\'c4\\'e0\\'ed\\'ee:\\par"));
         QVERIFY(rtf.contains("\\fs28\\cf2 red\\par"));
+    }
+
+    // The formatting as it stands in the file's bytes, where a reader that falls back to a
+    // default font or size would hide a wrong one.
+    void WritesFormatting_data() {
+        QTest::addColumn<DocumentMaker>("make");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("the font table names the page's font")
+            << DocumentMaker([](QTextDocument& document) {
+                   document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 10));
+                   document.setPlainText(QStringLiteral("AB"));
+               })
+            << QByteArray("{\\fonttbl{\\f0\\fnil\\fcharset204 Liberation Serif;}}");
+        QTest::newRow("a line's own font follows the page's in the table")
+            << DocumentMaker([](QTextDocument& document) {
+                   document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 10));
+                   QTextCharFormat format;
+                   format.setFontFamilies({QStringLiteral("Liberation Mono")});
+                   InsertLine(document, QStringLiteral("AB"), format);
+               })
+            << QByteArray("{\\f1\\fnil\\fcharset204 Liberation Mono;}}\n{\\colortbl ;}\n"
+                          "\\pard\\plain\\f1\\fs20 AB\\par");
+        QTest::newRow("a line sized in pixels, 20 pixels are 15 points")
+            << DocumentMaker([](QTextDocument& document) {
+                   QTextCharFormat format;
+                   format.setProperty(QTextFormat::FontPixelSize, 20);
+                   InsertLine(document, QStringLiteral("AB"), format);
+               })
+            << QByteArray("\\fs30 AB\\par");
+        QTest::newRow("a page font sized in pixels, 16 pixels are 12 points")
+            << DocumentMaker([](QTextDocument& document) {
+                   QFont font(QStringLiteral("Liberation Serif"));
+                   font.setPixelSize(16);
+                   document.setDefaultFont(font);
+                   document.setPlainText(QStringLiteral("AB"));
+               })
+            << QByteArray("\\fs24 AB\\par");
+        QTest::newRow("an empty line keeps its 10 points after a larger line")
+            << DocumentMaker([](QTextDocument& document) {
+                   ReportDocument report(document);
+                   report.AppendLine(QStringLiteral("AB"), false, 14);
+                   report.AppendLine(QString(), false, 10);
+               })
+            << QByteArray("\\fs28\\cf1 AB\\par\n\\pard\\plain\\f0\\fs20\\cf1 \\par\n}");
+    }
+    void WritesFormatting() {
+        QFETCH(DocumentMaker, make);
+        QFETCH(QByteArray, expected);
+        QTextDocument document;
+        make(document);
+        const QByteArray rtf = WriteRtf(document);
+        QVERIFY2(rtf.contains(expected), rtf.constData());
     }
 
     // An independent reader sees every line of a report in order, tabs, Cyrillic and bold.

@@ -1,0 +1,291 @@
+#!/usr/bin/env python3
+"""Seeds one small fault at a time into the sources that hold the rules, rebuilds only the
+tests of the changed file, runs them and puts the source back. Prints which faults no test
+noticed.
+
+    scripts/seeded-faults.py [--build DIR] [--only N,N...] [--list]
+
+DIR is a configured build directory (default build/). Each fault is one change: a comparison
+or operator swapped, a boolean flipped, a condition negated, a statement removed or a literal
+off by one. The source is always restored: after each fault, on Ctrl+C or a termination
+signal, and at the next start if the script was killed outright (the original is kept in
+DIR/seeded-faults.saved until it is back). While it runs the tree holds one fault at a time:
+build nothing else from it meanwhile.
+"""
+
+import argparse
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The test targets to build and the test programs to run (relative to the build directory)
+# for the files under each prefix; the longest matching prefix wins.
+ENGINE = (["engine_tests"], ["tests/engine/engine_tests"])
+REPORT = (["tst_LocaleNumbers", "tst_TriangleInput", "tst_SolveCommand", "tst_Report"],
+          ["tests/report/tst_LocaleNumbers", "tests/report/tst_TriangleInput",
+           "tests/cli/tst_SolveCommand", "tests/app/tst_Report"])
+COMMAND = (["tst_SolveCommand"], ["tests/cli/tst_SolveCommand"])
+SAVING = (["tst_SolveCommand", "tst_FailingSaves"],
+          ["tests/cli/tst_SolveCommand", "tests/app/tst_FailingSaves"])
+WRITER = (["rtf_writer_test"], ["tests/rtf/rtf_writer_test"])
+TESTS = {
+    "engine/": ENGINE,
+    "report/": REPORT,
+    "cli/": COMMAND,
+    "platform/document/": SAVING,
+    "rtf/": WRITER,
+}
+
+# (file, the text as it stands, the text with the fault[, why it changes no result]). The text
+# must occur exactly once. A fault with a reason changes no result the program gives; it is
+# still tried, and listed apart when it goes unnoticed.
+FAULTS = [
+    # The engine: formulas, marks of the inputs, the third angle, the sign test, the measures.
+    ("engine/MethodFormulas.cpp",
+     "V[2] = ((Pi - At<Real>(V, 6)) - At<Real>(V, 10)).Value();\n", ""),
+    ("engine/MethodFormulas.cpp", "MarkInputs(I, {6, 7, 10}, {2, 3, 11});",
+     "MarkInputs(I, {6, 7, 10}, {3, 11});"),
+    ("engine/MethodFormulas.cpp", "V[10] = ((Pi - At<Real>(V, 2)) - At<Real>(V, 6)).Value();",
+     "V[10] = ((Pi - At<Real>(V, 2)) + At<Real>(V, 6)).Value();"),
+    ("engine/MethodFormulas.cpp", "- Cos(At<Real>(V, 6))", "+ Cos(At<Real>(V, 6))"),
+    ("engine/MethodFormulas.cpp", "((C * C + B * B) - A * A) / ((B * 2) * C)",
+     "((C * C + B * B) - A * A) / ((B * 3) * C)"),
+    ("engine/MethodFormulas.cpp", "Sqrt(Dy * Dy + Dx * Dx)", "Sqrt(Dy * Dy + Dx * Dy)"),
+    ("engine/MethodFormulas.cpp", "V[3] = Distance<Real>(V, 0, 8)",
+     "V[3] = Distance<Real>(V, 0, 4)"),
+    ("engine/MethodFormulas.cpp", "MarkInputs(I, {0, 1, 4, 5, 8, 9}, {});",
+     "MarkInputs(I, {0, 1, 4, 5, 8}, {});"),
+    ("engine/KelvoraEngine.cpp", "        R.I[6] = true;\n", ""),
+    ("engine/KelvoraEngine.cpp", "R.D |= 1U << 10;", "R.D |= 1U << 9;"),
+    ("engine/KelvoraEngine.cpp", "Solver.InputBeta = I[10];", "Solver.InputBeta = I[6];"),
+    ("engine/KelvoraEngine.cpp", "Solver.InputA = I[0] && I[1];", "Solver.InputA = I[0] || I[1];",
+     "the two slots of a point are always marked together"),
+    ("engine/KelvoraEngine.cpp", "return V[2] < 0 ||", "return V[2] <= 0 ||"),
+    ("engine/KelvoraEngine.cpp", "(((S - SideAB) * S)", "(((S + SideAB) * S)"),
+    ("engine/KelvoraEngine.cpp", "/ (NewArea * 4)", "/ (NewArea * 3)"),
+    ("engine/KelvoraEngine.cpp", "        if (N % SlotCount == 0)\n            return;\n", "",
+     "a rotation by 0 leaves every ring as it is; the shortcut saves time only"),
+    ("engine/KelvoraEngine.cpp", "    WriteInputFlags(Solver, TParamFlags{});\n", ""),
+    ("engine/KelvoraEngine.cpp", "    InRadius = 0;\n", ""),
+    ("engine/KelvoraEngine.cpp", "return (Overflows & (Exponent + 1)) == 0;",
+     "return (Overflows & (Exponent + 1)) != 0;"),
+    ("engine/ParamRing.cpp", "Ring[(Slot + K) % SlotCount] = Old[Slot];",
+     "Ring[(Slot + K + 1) % SlotCount] = Old[Slot];"),
+    ("engine/CheckedMath.cpp", "if (Dividend == 0 || std::isnan(Dividend))",
+     "if (Dividend != 0 || std::isnan(Dividend))"),
+    # Numbers in the user's locale.
+    ("report/LocaleNumbers.cpp", "text[k] <= u'9'", "text[k] < u'9'"),
+    ("report/LocaleNumbers.cpp", "text[i] == separator && !separatorSeen",
+     "text[i] == separator && separatorSeen"),
+    ("report/LocaleNumbers.cpp", "    while (i < n && text[i] == u' ')\n        ++i;\n    return i == n;",
+     "    return i == n;"),
+    ("report/LocaleNumbers.cpp", "std::fmod(eighths, 2.0L) != 0", "std::fmod(eighths, 2.0L) == 0"),
+    ("report/LocaleNumbers.cpp", "tie ? 3 : 2", "tie ? 3 : 1"),
+    ("report/LocaleNumbers.cpp", "++end[-1];", "--end[-1];"),
+    # The triangle's input and its report.
+    ("report/TriangleInput.cpp", "return number < 6 ?", "return number <= 6 ?",
+     "both branches give 6 for the number 6"),
+    ("report/TriangleInput.cpp", "target.Angle && !input.Radians", "target.Angle && input.Radians"),
+    ("report/TriangleInput.cpp", "{&TKelvora::Gamma, true},", "{&TKelvora::Gamma, false},"),
+    ("report/TriangleInput.cpp", "    solver.Clear();\n", ""),
+    ("report/ReportModel.cpp", "method != ByCoordinates", "method == ByCoordinates"),
+    ("report/ReportModel.cpp", "if (s.DefinedB && s.InputB)", "if (s.DefinedB || s.InputB)"),
+    ("report/ReportModel.cpp", "FAdd(ReportRow{text, {}, true, 10, Qt::black});",
+     "FAdd(ReportRow{text, {}, true, 11, Qt::black});"),
+    ("report/ReportModel.cpp", "FAdd(ReportRow{format, std::move(args), false, 10, Qt::black});",
+     "FAdd(ReportRow{format, std::move(args), true, 10, Qt::black});"),
+    # The CSV reader, writer and batch.
+    ("cli/CsvReader.cpp", "if (Peek() == '\"')", "if (Peek() != '\"')"),
+    ("cli/CsvReader.cpp", "if (c == '\"' && field.empty())", "if (c == '\"')"),
+    ("cli/CsvReader.cpp", "            if (c == '\\r' && Peek() == '\\n')\n                Get();\n",
+     "", "the line feed then reads as a blank line, which the batch skips"),
+    ("cli/CsvReader.cpp", "FUnterminated = true;", "FUnterminated = false;"),
+    ("cli/CsvWriter.cpp", "text.find_first_of(\",\\\"\\r\\n\")", "text.find_first_of(\",\\r\\n\")"),
+    ("cli/CsvWriter.cpp", "FBuffer += \"\\r\\n\";", "FBuffer += \"\\n\";"),
+    ("cli/CsvWriter.cpp", "    if (FBuffer.size() >= FlushSize)\n        Flush();\n", "",
+     "the same bytes, written at the end: only the memory held grows (bench/ measures it)"),
+    ("cli/CsvBatch.cpp", "header.front().erase(0, 3);", "header.front().erase(0, 2);"),
+    ("cli/CsvBatch.cpp", "seen[size_t(column)] = true;", "seen[size_t(column)] = false;"),
+    ("cli/CsvBatch.cpp", "fields.size() == 1 && fields.front().empty()",
+     "fields.size() == 2 && fields.front().empty()"),
+    ("cli/CsvBatch.cpp", "if (!row.Error.empty())\n            ++counts.Failed;",
+     "if (row.Error.empty())\n            ++counts.Failed;"),
+    ("cli/CsvBatch.cpp", "input.Triangle.Radians ? radians : RadiansToDegrees(radians)",
+     "input.Triangle.Radians ? RadiansToDegrees(radians) : radians"),
+    # The RTF writer.
+    ("rtf/RtfWriter.cpp", "            AppendRtfText(out, name.remove(u';'));\n", ""),
+    ("rtf/RtfWriter.cpp", "intProperty(QTextFormat::FontPixelSize) * 0.75",
+     "intProperty(QTextFormat::FontPixelSize) / 0.75"),
+    ("rtf/RtfWriter.cpp",
+     "    if (first) // an empty line keeps the size of its paragraph mark\n"
+     "        AppendAttributes(out, tables.AttributesOf(block.charFormat()));\n", ""),
+    ("rtf/RtfWriter.cpp", "points = FDefaultFont.pixelSize() * 0.75;",
+     "points = FDefaultFont.pixelSize() / 0.75;"),
+    ("rtf/RtfWriter.cpp", "format.fontWeight() >= QFont::DemiBold",
+     "format.fontWeight() <= QFont::DemiBold"),
+    ("rtf/RtfWriter.cpp", "return FColorIndices[rgb] = int(FColors.size());",
+     "return FColorIndices[rgb] = int(FColors.size()) - 1;"),
+    ("rtf/RtfWriter.cpp", "if (run.color > 0)", "if (run.color >= 0)"),
+    # Where a file may be saved.
+    ("platform/document/SaveTarget.cpp", "return errno == ELOOP ?", "return errno != ELOOP ?"),
+    ("platform/document/SaveTarget.cpp", "file.setDirectWriteFallback(true);",
+     "file.setDirectWriteFallback(false);"),
+]
+
+
+def tests_of(path):
+    prefix = max((p for p in TESTS if path.startswith(p)), key=len)
+    return TESTS[prefix]
+
+
+class Restorer:
+    """Keeps the original of the changed file on disk until it is written back."""
+
+    def __init__(self, build):
+        self.saved = os.path.join(build, "seeded-faults.saved")
+
+    def recover(self):
+        if os.path.exists(self.saved):
+            with open(self.saved, "rb") as f:
+                path, _, original = f.read().partition(b"\0")
+            with open(path, "wb") as f:
+                f.write(original)
+            os.remove(self.saved)
+            print("restored", path.decode(), "left changed by an earlier run")
+
+    def change(self, path, original, changed):
+        with open(self.saved, "wb") as f:
+            f.write(path.encode() + b"\0" + original)
+            f.flush()
+            os.fsync(f.fileno())
+        with open(path, "wb") as f:
+            f.write(changed)
+
+    def restore(self, path, original):
+        # The restored file keeps its new time, so that the next build compiles it again.
+        with open(path, "wb") as f:
+            f.write(original)
+        os.remove(self.saved)
+
+
+def run(command, cwd, log, timeout=None):
+    """Runs the command with its output in the log; answers its exit code and output."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    try:
+        done = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              env=env, timeout=timeout)
+        output = done.stdout.decode(errors="replace")
+        code = done.returncode
+    except subprocess.TimeoutExpired:
+        output, code = "", "timeout"
+    log.write(output)
+    log.flush()
+    return code, output
+
+
+def failed_tests(output):
+    """The names of the failing tests in GoogleTest's or Qt Test's output, a few at most."""
+    names = re.findall(r"^\[  FAILED  \] ([^\s,]+\.[^\s,]+)", output, re.M)
+    names += re.findall(r"^FAIL!  : (\S+?\(.*?\)|\S+)", output, re.M)
+    names = list(dict.fromkeys(names))
+    return ", ".join(names[:3]) + (f" and {len(names) - 3} more" if len(names) > 3 else "")
+
+
+def try_fault(number, fault, build, restorer, log):
+    path, before, after = fault[:3]
+    full = os.path.join(ROOT, path)
+    with open(full, "rb") as f:
+        original = f.read()
+    if original.count(before.encode()) != 1:
+        return "not found"
+    targets, programs = tests_of(path)
+    restorer.change(full, original, original.replace(before.encode(), after.encode()))
+    try:
+        log.write(f"\n=== {number}: {path}\n--- {before!r}\n+++ {after!r}\n")
+        log.flush()
+        if run(["cmake", "--build", build, "--target", *targets], ROOT, log)[0] != 0:
+            return "did not compile"
+        for program in programs:
+            code, output = run([os.path.join(build, program)],
+                               os.path.join(build, os.path.dirname(program)), log, timeout=600)
+            if code != 0:
+                return f"noticed by {os.path.basename(program)}: {failed_tests(output) or code}"
+        return "UNNOTICED"
+    finally:
+        restorer.restore(full, original)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--only", help="comma-separated fault numbers")
+    parser.add_argument("--list", action="store_true", help="list the faults and stop")
+    args = parser.parse_args()
+    chosen = [int(n) for n in args.only.split(",")] if args.only else range(1, len(FAULTS) + 1)
+    if args.list:
+        for n in chosen:
+            path, before, after = FAULTS[n - 1][:3]
+            print(f"{n:3} {path}: {before.strip()!r} -> {after.strip()!r}")
+        return 0
+
+    build = os.path.abspath(args.build)
+    restorer = Restorer(build)
+    restorer.recover()
+    # A termination signal ends the run the way Ctrl+C does, through the restoring finally.
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, signal.default_int_handler)
+
+    # The unchanged tests must pass first, or no fault could be told from the state before.
+    targets = sorted({t for n in chosen for t in tests_of(FAULTS[n - 1][0])[0]})
+    programs = sorted({p for n in chosen for p in tests_of(FAULTS[n - 1][0])[1]})
+    with open(os.path.join(build, "seeded-faults.log"), "w") as log:
+        if run(["cmake", "--build", build, "--target", *targets], ROOT, log)[0] != 0:
+            sys.exit("the unchanged sources do not build; see seeded-faults.log")
+        for program in programs:
+            if run([os.path.join(build, program)], os.path.join(build, os.path.dirname(program)),
+                   log, timeout=600)[0] != 0:
+                sys.exit(f"{program} fails without a fault; see seeded-faults.log")
+        results = {}
+        interrupted = False
+        try:
+            for n in chosen:
+                start = time.monotonic()
+                results[n] = try_fault(n, FAULTS[n - 1], build, restorer, log)
+                print(f"{n:3} {FAULTS[n - 1][0]}: {results[n]} ({time.monotonic() - start:.0f} s)",
+                      flush=True)
+        except KeyboardInterrupt:
+            interrupted = True
+            print("interrupted; the source is restored")
+        finally:
+            restorer.recover()
+        if not interrupted:
+            # The test programs go back to the unchanged sources.
+            run(["cmake", "--build", build, "--target", *targets], ROOT, log)
+
+    tried = len(results)
+    found = [r for r in results.values() if r != "not found"]
+    compiled = [r for r in found if r != "did not compile"]
+    noticed = [r for r in compiled if r.startswith("noticed")]
+    unnoticed = [n for n, r in results.items() if r == "UNNOTICED"]
+    harmless = [n for n in unnoticed if len(FAULTS[n - 1]) > 3]
+    print(f"\ntried {tried}, applied {len(found)}, compiled {len(compiled)}, "
+          f"noticed {len(noticed)}, unnoticed {len(unnoticed)} "
+          f"({len(harmless)} of them cannot change a result)")
+    for n in unnoticed:
+        path, before, after = FAULTS[n - 1][:3]
+        print(f"  unnoticed {n}: {path}: {before.strip()!r} -> {after.strip()!r}")
+        if n in harmless:
+            print(f"      cannot change a result: {FAULTS[n - 1][3]}")
+    return 130 if interrupted else 1 if len(unnoticed) > len(harmless) else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except KeyboardInterrupt:
+        sys.exit("interrupted before any fault was tried")
