@@ -1,5 +1,6 @@
 // kelvora-solve run as a process: its report, its failures, --list, --rtf and --csv.
 #include "SolveProcess.h"
+#include "ThreeFourFive.h"
 #include "UnrtfHtml.h"
 
 #include <QFile>
@@ -8,27 +9,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The report of sides 3, 4 and 5 by three sides, numbers with the given separator.
-QString ThreeFourFive(QChar separator) {
-    QString report = QStringLiteral("Дано:\n"
-                                    "\tAB = 3.00\n"
-                                    "\tBC = 4.00\n"
-                                    "\tAC = 5.00\n"
-                                    "\n"
-                                    "Решаем треугольник используя метод решения по трем сторонам\n"
-                                    "\n"
-                                    "Результаты:\n"
-                                    "\tAlpha = 53.13 градусов\n"
-                                    "\tBeta = 90.00 градусов\n"
-                                    "\tGamma = 36.87 градусов\n"
-                                    "\tПериметр треугольника = 12.00\n"
-                                    "\tПлощадь треугольника = 6.00\n"
-                                    "\tРадиус вписанной окружности = 1.00\n"
-                                    "\tРадиус описанной окружности = 2.50\n"
-                                    "\n");
-    return report.replace(u'.', separator);
-}
 
 // The report of the points (0, 0), (3, 0) and (3, 4) by their coordinates.
 QString PointsReport(QChar separator) {
@@ -93,17 +73,17 @@ private slots:
         const QString german = "de_DE.UTF-8";
 
         QTest::newRow("3-4-5") << QStringList{"AB=3", "BC=4", "AC=5"} << point
-                               << ThreeFourFive(u'.') << "" << 0;
+                               << ThreeFourFiveText(u'.') << "" << 0;
         QTest::newRow("3-4-5, parameters in any order, spaces and exponent")
-            << QStringList{"AC=0.5e1", "AB= 3 ", "BC=+4."} << point << ThreeFourFive(u'.') << ""
+            << QStringList{"AC=0.5e1", "AB= 3 ", "BC=+4."} << point << ThreeFourFiveText(u'.') << ""
             << 0;
-        QTest::newRow("3-4-5 in a Russian locale")
-            << QStringList{"AB=3,0", "BC=4", "AC=5"} << russian << ThreeFourFive(u',') << "" << 0;
-        QTest::newRow("3-4-5 in a German locale")
-            << QStringList{"AB=3", "BC=4,0", "AC=5"} << german << ThreeFourFive(u',') << "" << 0;
+        QTest::newRow("3-4-5 in a Russian locale") << QStringList{"AB=3,0", "BC=4", "AC=5"}
+                                                   << russian << ThreeFourFiveText(u',') << "" << 0;
+        QTest::newRow("3-4-5 in a German locale") << QStringList{"AB=3", "BC=4,0", "AC=5"} << german
+                                                  << ThreeFourFiveText(u',') << "" << 0;
         QTest::newRow("by name of the method")
             << QStringList{"--method", "по трем сторонам", "AB=3", "BC=4", "AC=5"} << point
-            << ThreeFourFive(u'.') << "" << 0;
+            << ThreeFourFiveText(u'.') << "" << 0;
         QTest::newRow("points, x;y and x,y")
             << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point << PointsReport(u'.') << "" << 0;
         QTest::newRow("point with commas in a Russian locale")
@@ -257,19 +237,8 @@ private slots:
 
         const QString html = UnrtfHtml(unrtf, path);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
-        qsizetype at = 0;
-        for (QString line : ThreeFourFive(u',').split(u'\n')) {
-            if (line.isEmpty())
-                continue;
-            const bool heading = !line.startsWith(u'\t') && line.endsWith(u':');
-            line.replace('\t', QStringLiteral("        "));
-            const qsizetype found = html.indexOf(line, at);
-            QVERIFY2(found >= 0, qPrintable("missing in order: " + line));
-            at = found + line.size();
-            const QString before = html.left(found);
-            const bool bold = before.lastIndexOf("<b>") > before.lastIndexOf("</b>");
-            QVERIFY2(bold == heading, qPrintable("bold wrong: " + line));
-        }
+        const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines(u','));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void rtfThatCannotBeWritten() {
