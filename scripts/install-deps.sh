@@ -28,7 +28,20 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests check that the C library's locale (a comma locale among them) changes nothing the
-# programs read or write.
+# programs read or write. The locales are enabled in /etc/locale.gen and built by locale-gen, as
+# Debian does it, so that an upgrade of the C library, which rebuilds them from that file, keeps
+# them.
+generate=false
 for name in ru_RU de_DE; do
-    locale -a | grep -qx "$name.utf8" || $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+    if ! grep -qx "$name.UTF-8 UTF-8" /etc/locale.gen; then
+        # Uncommented where the file lists it, added where it does not.
+        $sudo sed -i "s/^# *\($name\.UTF-8 UTF-8\)\$/\1/" /etc/locale.gen
+        grep -qx "$name.UTF-8 UTF-8" /etc/locale.gen ||
+            echo "$name.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+        generate=true
+    fi
+    locale -a | grep -qx "$name.utf8" || generate=true
 done
+if $generate; then
+    $sudo locale-gen
+fi

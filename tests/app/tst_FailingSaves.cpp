@@ -127,13 +127,30 @@ bool Prepare(Setup setup, const QString& folder, const QString& name) {
     return false;
 }
 
+// Whether any user may pass through the folder and every folder above it.
+bool OpenToAll(const QString& path) {
+    for (QFileInfo folder(QFileInfo(path).absoluteFilePath());;
+         folder = QFileInfo(folder.dir().path())) {
+        if (!folder.isDir() || !(folder.permissions() & QFile::ExeOther))
+            return false;
+        if (folder.isRoot())
+            return true;
+    }
+}
+
+// Where the folder for "nobody" is made: the temporary folder when nobody can reach it, else
+// /tmp (a TMPDIR under /root, say, is closed to other users).
+QString NobodysParent() {
+    return OpenToAll(QDir::tempPath()) ? QDir::tempPath() : QStringLiteral("/tmp");
+}
+
 // When the test runs as root, runs the current case again in a new process of this test as
-// the user "nobody", in a temporary folder of that user's, and tells whether it did. The case
-// then passes or fails with that process.
+// the user "nobody", in a folder the test makes for that user, and tells whether it did. The
+// case then passes or fails with that process.
 bool RanAsNobody() {
     if (geteuid() != 0)
         return false;
-    QTemporaryDir home;
+    QTemporaryDir home(NobodysParent() + QStringLiteral("/kelvora-nobody-XXXXXX"));
     const passwd* nobody = getpwnam("nobody");
     if (!home.isValid() || nobody == nullptr ||
         chown(QFile::encodeName(home.path()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)

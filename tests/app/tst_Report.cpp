@@ -1,4 +1,5 @@
 // The solve command, the report it appends, and saving the report.
+#include "ThreeFourFive.h"
 #include "UnrtfHtml.h"
 #include "WindowDriver.h"
 
@@ -13,31 +14,13 @@ namespace {
 
 const QString ByThreeSides = QStringLiteral("по трем сторонам");
 
-// The report of sides 3, 4 and 5 solved by three sides, with the locale's separator.
+// The report of sides 3, 4 and 5 solved by three sides, with the locale's separator: the lines
+// of the shared fixture, headings bold, all in 10 points and black.
 QList<ReportLine> ThreeFourFiveReport(QChar separator) {
-    auto n = [separator](const char* text) {
-        return QString::fromLatin1(text).replace('.', separator);
-    };
-    const QColor black(0, 0, 0);
-    auto plain = [&](const QString& text) { return ReportLine{text, false, 10, black}; };
-    return {
-        {QStringLiteral("Дано:"), true, 10, black},
-        plain("\tAB = " + n("3.00")),
-        plain("\tBC = " + n("4.00")),
-        plain("\tAC = " + n("5.00")),
-        plain(""),
-        plain(QStringLiteral("Решаем треугольник используя метод решения по трем сторонам")),
-        plain(""),
-        {QStringLiteral("Результаты:"), true, 10, black},
-        plain("\tAlpha = " + n("53.13") + QStringLiteral(" градусов")),
-        plain("\tBeta = " + n("90.00") + QStringLiteral(" градусов")),
-        plain("\tGamma = " + n("36.87") + QStringLiteral(" градусов")),
-        plain(QStringLiteral("\tПериметр треугольника = ") + n("12.00")),
-        plain(QStringLiteral("\tПлощадь треугольника = ") + n("6.00")),
-        plain(QStringLiteral("\tРадиус вписанной окружности = ") + n("1.00")),
-        plain(QStringLiteral("\tРадиус описанной окружности = ") + n("2.50")),
-        plain(""),
-    };
+    QList<ReportLine> report;
+    for (const QString& line : ThreeFourFiveLines(separator))
+        report.append({line, IsReportHeading(line), 10, QColor(0, 0, 0)});
+    return report;
 }
 
 QByteArray ReadFile(const QString& path) {
@@ -319,21 +302,8 @@ private slots:
         const QString html = UnrtfHtml(unrtf, *d.saveAs);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
 
-        qsizetype at = 0;
-        for (const ReportLine& line : ThreeFourFiveReport(u'.')) {
-            if (line.text.isEmpty())
-                continue;
-            QString expected = line.text;
-            expected.replace('\t', QStringLiteral("        "));
-            const qsizetype found = html.indexOf(expected, at);
-            QVERIFY2(found >= 0, qPrintable("missing in order: " + line.text));
-            at = found + expected.size();
-            if (line.bold) {
-                const QString before = html.left(found);
-                QVERIFY2(before.lastIndexOf(QStringLiteral("<b>")) > before.lastIndexOf("</b>"),
-                         qPrintable("not bold: " + line.text));
-            }
-        }
+        const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

@@ -167,12 +167,10 @@ void MotionTest::restoreLeavingTheBallOutsideBringsItBack() {
     const auto step = [&] { return horizontal ? StepX : StepY; };
     const int restoredEdge = horizontal ? 700 : 430;
     // Run until the ball lies wholly beyond the restored edge and moves on outward.
-    int ticks = 0;
-    while (!(position() - 40 > restoredEdge + 20 && step() > 0) && ticks < 5000) {
+    const auto beyondAndOutward = [&] { return position() - 40 > restoredEdge + 20 && step() > 0; };
+    for (int ticks = 0; !beyondAndOutward() && ticks < 5000; ++ticks)
         shown.tick();
-        ++ticks;
-    }
-    QVERIFY(step() > 0);
+    QVERIFY2(beyondAndOutward(), "in 5000 ticks the ball never lay beyond the restored edge");
 
     form.showNormal();
     QCoreApplication::processEvents();

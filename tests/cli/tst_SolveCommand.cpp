@@ -1,5 +1,6 @@
 // kelvora-solve run as a process: its report, its failures, --list, --rtf and --csv.
 #include "SolveProcess.h"
+#include "ThreeFourFive.h"
 #include "UnrtfHtml.h"
 
 #include <QFile>
@@ -9,16 +10,20 @@
 
 namespace {
 
-// The report of sides 3, 4 and 5 by three sides, numbers with the given separator.
-QString ThreeFourFive(QChar separator) {
+// The report of the points (0, 0), (3, 0) and (3, 4) by their coordinates.
+QString PointsReport(QChar separator) {
     QString report = QStringLiteral("Дано:\n"
+                                    "\tТочка A = (0.00, 0.00)\n"
+                                    "\tТочка B = (3.00, 0.00)\n"
+                                    "\tТочка C = (3.00, 4.00)\n"
+                                    "\n"
+                                    "Решаем треугольник используя метод решения по координатам "
+                                    "трёх точек\n"
+                                    "\n"
+                                    "Результаты:\n"
                                     "\tAB = 3.00\n"
                                     "\tBC = 4.00\n"
                                     "\tAC = 5.00\n"
-                                    "\n"
-                                    "Решаем треугольник используя метод решения по трем сторонам\n"
-                                    "\n"
-                                    "Результаты:\n"
                                     "\tAlpha = 53.13 градусов\n"
                                     "\tBeta = 90.00 градусов\n"
                                     "\tGamma = 36.87 градусов\n"
@@ -56,7 +61,7 @@ class SolveCommandTest : public QObject {
 
 private slots:
     // One triangle on the command line: what goes to standard output and standard error, and
-    // the exit code. A null `out` means "not looked at".
+    // the exit code.
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("locale");
@@ -68,20 +73,20 @@ private slots:
         const QString german = "de_DE.UTF-8";
 
         QTest::newRow("3-4-5") << QStringList{"AB=3", "BC=4", "AC=5"} << point
-                               << ThreeFourFive(u'.') << "" << 0;
+                               << ThreeFourFiveText(u'.') << "" << 0;
         QTest::newRow("3-4-5, parameters in any order, spaces and exponent")
-            << QStringList{"AC=0.5e1", "AB= 3 ", "BC=+4."} << point << ThreeFourFive(u'.') << ""
+            << QStringList{"AC=0.5e1", "AB= 3 ", "BC=+4."} << point << ThreeFourFiveText(u'.') << ""
             << 0;
-        QTest::newRow("3-4-5 in a Russian locale")
-            << QStringList{"AB=3,0", "BC=4", "AC=5"} << russian << ThreeFourFive(u',') << "" << 0;
-        QTest::newRow("3-4-5 in a German locale")
-            << QStringList{"AB=3", "BC=4,0", "AC=5"} << german << ThreeFourFive(u',') << "" << 0;
+        QTest::newRow("3-4-5 in a Russian locale") << QStringList{"AB=3,0", "BC=4", "AC=5"}
+                                                   << russian << ThreeFourFiveText(u',') << "" << 0;
+        QTest::newRow("3-4-5 in a German locale") << QStringList{"AB=3", "BC=4,0", "AC=5"} << german
+                                                  << ThreeFourFiveText(u',') << "" << 0;
         QTest::newRow("by name of the method")
             << QStringList{"--method", "по трем сторонам", "AB=3", "BC=4", "AC=5"} << point
-            << ThreeFourFive(u'.') << "" << 0;
+            << ThreeFourFiveText(u'.') << "" << 0;
         QTest::newRow("a ticked point that the method does not use is not given")
-            << QStringList{"AB=3", "BC=4", "AC=5", "B=3;0"} << point << ThreeFourFive(u'.') << ""
-            << 0;
+            << QStringList{"AB=3", "BC=4", "AC=5", "B=3;0"} << point << ThreeFourFiveText(u'.')
+            << "" << 0;
         // A right angle at C: BC = 5 sin 30° = 2.5, AC = 5 sin 60° = 4.3301..., the typed 100°
         // replaced by 90°; area 2.5 × 4.3301 / 2 = 5.4127, in-radius 2 × area / perimeter.
         QTest::newRow("a side and three angles, the third recomputed")
@@ -105,30 +110,10 @@ private slots:
                               "\n")
             << "" << 0;
         QTest::newRow("points, x;y and x,y")
-            << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point
-            << QStringLiteral("Дано:\n"
-                              "\tТочка A = (0.00, 0.00)\n"
-                              "\tТочка B = (3.00, 0.00)\n"
-                              "\tТочка C = (3.00, 4.00)\n"
-                              "\n"
-                              "Решаем треугольник используя метод решения по координатам трёх "
-                              "точек\n"
-                              "\n"
-                              "Результаты:\n"
-                              "\tAB = 3.00\n"
-                              "\tBC = 4.00\n"
-                              "\tAC = 5.00\n"
-                              "\tAlpha = 53.13 градусов\n"
-                              "\tBeta = 90.00 градусов\n"
-                              "\tGamma = 36.87 градусов\n"
-                              "\tПериметр треугольника = 12.00\n"
-                              "\tПлощадь треугольника = 6.00\n"
-                              "\tРадиус вписанной окружности = 1.00\n"
-                              "\tРадиус описанной окружности = 2.50\n"
-                              "\n")
-            << "" << 0;
+            << QStringList{"A=0;0", "B=3,0", "C=3;4"} << point << PointsReport(u'.') << "" << 0;
         QTest::newRow("point with commas in a Russian locale")
-            << QStringList{"A=0,5;0", "B=3,5;0", "C=3,5;4"} << russian << QString() << "" << 0;
+            << QStringList{"A=0,0;0", "B=3,0;0", "C=3;4,0"} << russian << PointsReport(u',') << ""
+            << 0;
         QTest::newRow("side and two angles, in radians")
             << QStringList{"--radians", "BC=4", "Beta=1.5707963267948966192",
                            "Gamma=0.64350110879328438680"}
@@ -200,19 +185,29 @@ private slots:
             << QStringLiteral("Invalid floating point operation\n") << 1;
 
         // The command line itself.
-        QTest::newRow("unknown parameter") << QStringList{"AB=3", "XY=4"} << point << ""
-                                           << "" << 2;
+        QTest::newRow("unknown parameter")
+            << QStringList{"AB=3", "XY=4"} << point << ""
+            << QStringLiteral("Неизвестный параметр \"XY\"; известны AB, BC, AC, Alpha, Beta, "
+                              "Gamma, A, B, C\n")
+            << 2;
         QTest::newRow("parameter twice") << QStringList{"AB=3", "AB=4"} << point << ""
-                                         << "" << 2;
+                                         << QStringLiteral("Параметр AB задан дважды\n") << 2;
         QTest::newRow("no value") << QStringList{"AB"} << point << ""
-                                  << "" << 2;
+                                  << QStringLiteral(
+                                         "Параметр без значения: \"AB\" (нужно ИМЯ=ЗНАЧЕНИЕ)\n")
+                                  << 2;
         QTest::newRow("unknown method")
             << QStringList{"--method", "4", "AB=3", "BC=4", "AC=5"} << point << ""
             << QStringLiteral("Неизвестный метод решения: \"4\"\n") << 2;
-        QTest::newRow("unknown option") << QStringList{"--degrees", "AB=3"} << point << ""
-                                        << "" << 2;
+        // Qt's own message for an unknown option, in its Russian translation.
+        QTest::newRow("unknown option")
+            << QStringList{"--degrees", "AB=3"} << point << ""
+            << QStringLiteral("Неизвестный параметр «degrees».\nПодробнее: kelvora-solve --help\n")
+            << 2;
         QTest::newRow("nothing") << QStringList{} << point << ""
-                                 << "" << 2;
+                                 << QStringLiteral("Не задано ни одного параметра треугольника\n"
+                                                   "Подробнее: kelvora-solve --help\n")
+                                 << 2;
         QTest::newRow("version") << QStringList{"--version"} << point << "kelvora-solve 1.4\n"
                                  << "" << 0;
 
@@ -241,14 +236,8 @@ private slots:
         QFETCH(QString, err);
         QFETCH(int, code);
         const SolveRun run = RunSolve(arguments, locale);
-        if (!out.isNull())
-            QCOMPARE(run.out, out);
-        if (!err.isEmpty())
-            QCOMPARE(run.err, err);
-        else if (code == 0)
-            QCOMPARE(run.err, QString());
-        else
-            QVERIFY2(run.err.endsWith("\n") && run.err.size() > 1, qPrintable(run.err));
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.err, err);
         QCOMPARE(run.code, code);
     }
 
@@ -273,19 +262,8 @@ private slots:
 
         const QString html = UnrtfHtml(unrtf, path);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
-        qsizetype at = 0;
-        for (QString line : ThreeFourFive(u',').split(u'\n')) {
-            if (line.isEmpty())
-                continue;
-            const bool heading = !line.startsWith(u'\t') && line.endsWith(u':');
-            line.replace('\t', QStringLiteral("        "));
-            const qsizetype found = html.indexOf(line, at);
-            QVERIFY2(found >= 0, qPrintable("missing in order: " + line));
-            at = found + line.size();
-            const QString before = html.left(found);
-            const bool bold = before.lastIndexOf("<b>") > before.lastIndexOf("</b>");
-            QVERIFY2(bold == heading, qPrintable("bold wrong: " + line));
-        }
+        const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines(u','));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void rtfThatCannotBeWritten() {
@@ -318,22 +296,24 @@ private slots:
 
     // A batch: input CSV against output CSV and exit code.
     void csv_data() {
-        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QByteArray>("in");
         QTest::addColumn<QByteArray>("out"); // without the header
+        QTest::addColumn<QString>("err");
         QTest::addColumn<int>("code");
+        const QString known = QStringLiteral(
+            "; известны AB, BC, AC, Alpha, Beta, Gamma, AX, AY, BX, BY, CX, CY, Method\n");
         const QByteArray byThreeSides = "по трем сторонам";
         // Numbers in the fewest digits that read back as the engine's long double: the angles
         // are arccos(0.6) and arccos(0.8) in degrees, 53.13010235415597870314... and
         // 36.86989764584402129685..., each within one unit in the last place.
         const QByteArray right = "3,4,5,53.130102354155978702,90,36.8698976458440213,12,6,1,2.5,";
         QTest::newRow("good rows")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
+            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
             << right + byThreeSides + ",\r\n" + right + byThreeSides + ",\r\n"
-            << 0;
+            << "" << 0;
         QTest::newRow("good and bad rows")
-            << QStringList{} << "C.UTF-8"
+            << "C.UTF-8"
             << QByteArray("AB,BC,AC,Method\n1,1,5,\n3,x,5,\n3,4,5,2\n1,2,3,\n3,4,,\n3,4,5,0\n")
             << ",,,,,,,,,," + byThreeSides +
                    ",Треугольник с заданными параметрами существовать не может\r\n"
@@ -343,78 +323,76 @@ private slots:
                    ",,,,,,,,,,,Недостаточно данных для решения треугольника\r\n"
                    ",,,,,,,,,,по стороне и двум прилегающим углам,\"Метод \"\"по стороне и двум "
                    "прилегающим углам\"\" не применим для решения заданного треугольника.\"\r\n"
-            << 1;
+            << "" << 1;
         QTest::newRow("quoted header with an unknown name")
-            << QStringList{} << "C.UTF-8" << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n")
-            << QByteArray() << 2;
+            << "C.UTF-8" << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n") << QByteArray()
+            << QStringLiteral("Неизвестный столбец \"B\"C\" в заголовке CSV") + known << 2;
         QTest::newRow("quoted cells, CRLF, columns in any order")
-            << QStringList{} << "C.UTF-8"
+            << "C.UTF-8"
             << QByteArray("\"Method\",AC,BC,AB\r\n\"по трем сторонам\",\"5\",4,\"3\"\r\n"
                           "\"2\r\nx\",5,4,3\r\n")
             << right + byThreeSides + ",\r\n" +
                    ",,,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
-            << 1;
+            << "" << 1;
         QTest::newRow("a quote inside an unquoted cell is part of it")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
+            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
             << ",,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
                    byThreeSides + ",\r\n"
-            << 1;
-        QTest::newRow("byte order mark and blank lines") << QStringList{} << "C.UTF-8"
+            << "" << 1;
+        QTest::newRow("byte order mark and blank lines") << "C.UTF-8"
                                                          << QByteArray("\xEF\xBB\xBF"
                                                                        "AB,BC,AC\n\n3,4,5\n\n")
                                                          << right + byThreeSides + ",\r\n"
-                                                         << 0;
+                                                         << "" << 0;
         QTest::newRow("points, a point with one cell, wrong number of cells")
-            << QStringList{} << "C.UTF-8"
-            << QByteArray("AX,AY,BX,BY,CX,CY\n0,0,3,0,3,4\n0,,3,0,3,4\n1,2\n")
+            << "C.UTF-8" << QByteArray("AX,AY,BX,BY,CX,CY\n0,0,3,0,3,4\n0,,3,0,3,4\n1,2\n")
             << right + "по координатам трёх точек,\r\n" +
                    ",,,,,,,,,,,\"Неверное значение координата Y точки A : \"\"\"\"\"\r\n"
                    ",,,,,,,,,,,\"Полей в строке 2, а в заголовке 6\"\r\n"
-            << 1;
+            << "" << 1;
         QTest::newRow("a point in CSV also in a comma locale")
-            << QStringList{} << "ru_RU.UTF-8" << QByteArray("AB,BC,AC\n3.0,4,5\n3,0,4\n")
+            << "ru_RU.UTF-8" << QByteArray("AB,BC,AC\n3.0,4,5\n3,0,4\n")
             << right + byThreeSides + ",\r\n" + ",,,,,,,,,," + byThreeSides +
                    ",Треугольник с заданными параметрами существовать не может\r\n"
-            << 1;
+            << "" << 1;
         QTest::newRow("unterminated quote")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n3,\"4,5\n")
+            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n3,\"4,5\n")
             << right + byThreeSides + ",\r\n" + ",,,,,,,,,,,Кавычки не закрыты до конца файла\r\n"
-            << 1;
-        QTest::newRow("empty file")
-            << QStringList{} << "C.UTF-8" << QByteArray() << QByteArray() << 0;
+            << "" << 1;
+        QTest::newRow("empty file") << "C.UTF-8" << QByteArray() << QByteArray() << "" << 0;
         QTest::newRow("header only")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC\r\n") << QByteArray() << 0;
+            << "C.UTF-8" << QByteArray("AB,BC,AC\r\n") << QByteArray() << "" << 0;
         QTest::newRow("unknown column")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AC,Delta\n3,4,5,1\n") << QByteArray()
-            << 2;
+            << "C.UTF-8" << QByteArray("AB,BC,AC,Delta\n3,4,5,1\n") << QByteArray()
+            << QStringLiteral("Неизвестный столбец \"Delta\" в заголовке CSV") + known << 2;
         QTest::newRow("column twice")
-            << QStringList{} << "C.UTF-8" << QByteArray("AB,BC,AB\n3,4,5\n") << QByteArray() << 2;
+            << "C.UTF-8" << QByteArray("AB,BC,AB\n3,4,5\n") << QByteArray()
+            << QStringLiteral("Столбец \"AB\" в заголовке CSV дважды\n") << 2;
     }
     void csv() {
-        QFETCH(QStringList, options);
         QFETCH(QString, locale);
         QFETCH(QByteArray, in);
         QFETCH(QByteArray, out);
+        QFETCH(QString, err);
         QFETCH(int, code);
         QTemporaryDir dir;
         const QString inPath = dir.filePath("in.csv");
         const QString outPath = dir.filePath("out.csv");
         WriteFile(inPath, in);
-        const SolveRun toFile = RunSolve(options + QStringList{"--csv", inPath, outPath}, locale);
+        const SolveRun toFile = RunSolve({"--csv", inPath, outPath}, locale);
         QCOMPARE(toFile.code, code);
         QCOMPARE(toFile.out, QString());
+        QCOMPARE(toFile.err, err);
         if (code == 2) {
-            // An unusable header: a message, and no output file at all.
-            QVERIFY(toFile.err.contains(QStringLiteral("заголовке CSV")));
+            // An unusable header: no output file at all.
             QVERIFY(!QFile::exists(outPath));
             return;
         }
-        QCOMPARE(toFile.err, QString());
         const QByteArray written = ReadFile(outPath);
         QVERIFY(written.startsWith(CsvHeader));
         QCOMPARE(written.mid(CsvHeader.size()), out);
         // The same through standard input and output.
-        const SolveRun piped = RunSolve(options + QStringList{"--csv", "-"}, locale, in);
+        const SolveRun piped = RunSolve({"--csv", "-"}, locale, in);
         QCOMPARE(piped.code, code);
         QCOMPARE(piped.out.toUtf8(), written);
     }

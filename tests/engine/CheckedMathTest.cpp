@@ -26,6 +26,10 @@ struct MathCase {
     std::function<PlainReal()> Plain;
     Outcome Expected;
     long double Result = 0;
+    // How many units in the last place the result may be from Result: 0 for the same bits; 1
+    // where the C library's sin, cos or atan2 may miss the correctly rounded value by its last
+    // bit.
+    int Ulps = 0;
 };
 
 template <typename Real> struct Make {
@@ -33,9 +37,28 @@ template <typename Real> struct Make {
 };
 
 template <typename Operation>
-MathCase Case(const char* Name, Operation Op, Outcome Expected, long double Result = 0) {
-    return {Name, [Op] { return Op(Make<CheckedReal>()); }, [Op] { return Op(Make<PlainReal>()); },
-            Expected, Result};
+MathCase Case(const char* Name, Operation Op, Outcome Expected, long double Result = 0,
+              int Ulps = 0) {
+    return {Name,
+            [Op] { return Op(Make<CheckedReal>()); },
+            [Op] { return Op(Make<PlainReal>()); },
+            Expected,
+            Result,
+            Ulps};
+}
+
+// The result against the case's: the same bits, or within its units in the last place.
+testing::AssertionResult Matches(long double Got, const MathCase& Case) {
+    long double Low = Case.Result;
+    long double High = Case.Result;
+    for (int I = 0; I < Case.Ulps; ++I) {
+        Low = std::nextafter(Low, -Limits::infinity());
+        High = std::nextafter(High, Limits::infinity());
+    }
+    if (Case.Ulps == 0 ? SameBits(Got, Case.Result) : Low <= Got && Got <= High)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << std::hexfloat << Got << " vs " << Case.Result << " within " << Case.Ulps << " ulp";
 }
 
 void PrintTo(const MathCase& Case, std::ostream* Out) {
@@ -62,7 +85,7 @@ TEST_P(CheckedMathTest, FailsWhereTheHardwareWouldTrap) {
     long double Result = 0;
     ASSERT_EQ(Evaluate(Case, Result), Case.Expected);
     if (Case.Expected == Outcome::Value) {
-        EXPECT_TRUE(SameBits(Result, Case.Result)) << Result << " vs " << Case.Result;
+        EXPECT_TRUE(Matches(Result, Case));
     }
 }
 
@@ -78,7 +101,7 @@ TEST_P(CheckedMathTest, PlainArithmeticRaisesAFlagWhereTheCheckedOneFails) {
     const bool Raised = FailureFlags::Raised(Result, Unused);
     if (Case.Expected == Outcome::Value) {
         EXPECT_FALSE(Raised);
-        EXPECT_TRUE(SameBits(Result[0], Case.Result)) << Result[0] << " vs " << Case.Result;
+        EXPECT_TRUE(Matches(Result[0], Case));
     } else {
         EXPECT_TRUE(Raised || std::isnan(Result[0])) << Result[0];
     }
@@ -157,7 +180,38 @@ INSTANTIATE_TEST_SUITE_P(
             Outcome::Overflow),
         Case(
             "atan2 of zero and zero", [](auto C) { return ArcTan2(C(0), C(0)); }, Outcome::Value,
-            0)));
+            0),
+        // Ordinary arguments, against values computed with mpmath at 256 bits and rounded to the
+        // 64-bit significand (expected_values.py beside this file prints them). The square root
+        // is rounded correctly by the hardware; sin, cos and atan2 come from the C library.
+        Case(
+            "sqrt of two", [](auto C) { return Sqrt(C(2)); }, Outcome::Value,
+            0xB504F333F9DE6484p-63L),
+        Case(
+            "sqrt of 0.3", [](auto C) { return Sqrt(C(0.3L)); }, Outcome::Value,
+            0x8C378BA7C42392D0p-64L),
+        Case(
+            "sin of 0.81", [](auto C) { return Sin(C(0.81L)); }, Outcome::Value,
+            0xB96AE25ED4FEB45Fp-64L, 1),
+        Case(
+            "sin of 3", [](auto C) { return Sin(C(3)); }, Outcome::Value, 0x9081C36DB6AADA79p-66L,
+            1),
+        Case(
+            "sin of -100", [](auto C) { return Sin(C(-100)); }, Outcome::Value,
+            0x81A12DBC626DC038p-64L, 1),
+        Case(
+            "cos of 1.17", [](auto C) { return Cos(C(1.17L)); }, Outcome::Value,
+            0xC7C1F6292A949FA9p-65L, 1),
+        Case(
+            "cos of 2.5", [](auto C) { return Cos(C(2.5L)); }, Outcome::Value,
+            -0xCD17BF7C2C5BE958p-64L, 1),
+        // arccos x = atan2(sqrt(1 - x * x), x), each step rounded to extended.
+        Case(
+            "arccos of 0.3", [](auto C) { return ArcCos(C(0.3L)); }, Outcome::Value,
+            0xA20FAF65F77AC4C7p-63L, 1),
+        Case(
+            "arccos of -0.7", [](auto C) { return ArcCos(C(-0.7L)); }, Outcome::Value,
+            0x96280A2366AF8CD6p-62L, 1)));
 
 TEST(CheckedMath, SineJustBelowTwoTo63IsComputed) {
     // The sine of a non-zero integer is never 0, so the cut-off must not apply here.

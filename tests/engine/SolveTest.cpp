@@ -172,14 +172,18 @@ TEST(Solve, RightTriangleBySidesAndByPointsIsExact) {
         Define(Solver, Case.Defined);
         Load(Solver, {.AB = 3, .BC = 4, .AC = 5, .BX = 3, .CX = 3, .CY = 4});
         Solver.Solve(Case.Method);
-        const long double Alpha = ArcCos(0.6L).Value();
+        // The angles from mpmath (expected_values.py): Alpha is atan2(sqrt(1 - x * x), x) of
+        // x = 18 / 30, each step rounded to extended, and Gamma (pi - Alpha) - pi / 2. The C
+        // library's atan2 may miss its last bit: one unit of Alpha (2^-64), and so one unit of
+        // pi - Alpha (2^-63) in Gamma.
         EXPECT_TRUE(SameBits(Solver.AB, 3));
         EXPECT_TRUE(SameBits(Solver.BC, 4));
         EXPECT_TRUE(SameBits(Solver.AC, 5));
-        EXPECT_TRUE(SameBits(Solver.Alpha, Alpha));
-        EXPECT_TRUE(SameBits(Solver.Beta, Pi / 2));
-        EXPECT_TRUE(SameBits(Solver.Gamma, (Pi - Alpha) - Pi / 2));
-        EXPECT_TRUE(Near(Solver.Gamma, ArcCos(0.8L).Value(), 1e-18L));
+        EXPECT_TRUE(Near(Solver.Alpha, 0xED63382B0DDA7B45p-64L, 0x1p-64L));
+        EXPECT_TRUE(SameBits(Solver.Beta, 0xC90FDAA22168C235p-63L));
+        EXPECT_TRUE(Near(Solver.Gamma, 0xA4BC7D1934F70926p-64L, 0x1p-63L));
+        // arccos(0.8) itself, correctly rounded, lies two units below.
+        EXPECT_TRUE(Near(Solver.Gamma, 0xA4BC7D1934F70924p-64L, 1e-18L));
         EXPECT_TRUE(SameBits(Solver.Perimeter, 12));
         EXPECT_TRUE(SameBits(Solver.Area, 6));
         EXPECT_TRUE(SameBits(Solver.InRadius, 1));

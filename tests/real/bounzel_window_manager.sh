@@ -31,6 +31,27 @@ expect_client_soon() {
     wait_until "$REAL_TIMEOUT" client_is "$1" "$2" "$3" "$4" || expect_client "$@"
 }
 
+# resize_popup: openbox's popup with the size it is resizing to is on the screen. Openbox shows
+# it, as set by default, for a window with a size step, as this window has in its normal state.
+resize_popup() {
+    local id
+    for id in $(xwininfo -root -children | awk '/^ +0x/ { print $1 }'); do
+        xwininfo -id "$id" | awk '/Override Redirect State: yes/ { o = 1 } /IsViewable/ { v = 1 }
+            /^ *Width:/ { w = $NF } END { exit !(o && v && w > 1) }' && return 0
+    done
+    return 1
+}
+no_resize_popup() { ! resize_popup; }
+
+# drag_taken X Y: openbox is resizing (its popup shows) or has changed the window. Each call moves
+# the pointer by a pixel about X,Y, since openbox starts a drag where the pointer is when it sees
+# a motion after the press, and a slow openbox may see the earlier ones only when they are past.
+drag_taken() {
+    nudge=$((1 - ${nudge:-0}))
+    xdotool mousemove --sync $(($1 + nudge)) "$2"
+    resize_popup || ! client_is "$x" "$y" 700 430
+}
+
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 not_maximised() { ! maximised; }
 
@@ -48,15 +69,18 @@ note "client ${width}x${height} at $x,$y; frame $left $right $top $bottom"
 [ "$width" -eq 700 ] && [ "$height" -eq 430 ] || fail "client area is ${width}x${height}"
 
 # drag NAME FROM_X FROM_Y BY_X BY_Y: presses on the frame, moves in steps and checks the window
-# while the button is held and after it is released.
+# while the button is held, once openbox has taken the drag, and after it is released, once
+# openbox has ended it.
 drag() {
     local name=$1 from_x=$2 from_y=$3 by_x=$4 by_y=$5
     xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
-    xdotool mousemove --sync $((from_x + by_x / 2)) $((from_y + by_y / 2)) sleep 0.2
-    xdotool mousemove --sync $((from_x + by_x)) $((from_y + by_y)) sleep 0.5
+    xdotool mousemove --sync $((from_x + by_x / 2)) $((from_y + by_y / 2))
+    wait_until "$REAL_TIMEOUT" drag_taken $((from_x + by_x)) $((from_y + by_y)) ||
+        fail "openbox did not take the drag of the $name"
     expect_client "$x" "$y" 700 430 "during the drag of the $name"
     xdotool mouseup 1
-    expect_client_soon "$x" "$y" 700 430 "after the drag of the $name"
+    wait_until "$REAL_TIMEOUT" no_resize_popup || fail "openbox did not end the drag of the $name"
+    expect_client "$x" "$y" 700 430 "after the drag of the $name"
     note "dragging the $name by $by_x,$by_y changes nothing"
 }
 # The bottom-right corner of the frame, the right edge of the client area's frame, and the left

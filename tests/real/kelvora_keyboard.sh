@@ -9,25 +9,9 @@ source "$(dirname "$0")/xvfb_lib.sh"
 kelvora=$1
 
 readonly caption="Решение треугольников"
-# The report of the 3-4-5 triangle, line by line, as the saved file reads.
-readonly expected_report=(
-    "Дано:"
-    $'\tAB = 3.00'
-    $'\tBC = 4.00'
-    $'\tAC = 5.00'
-    ""
-    "Решаем треугольник используя метод решения по трем сторонам"
-    ""
-    "Результаты:"
-    $'\tAlpha = 53.13 градусов'
-    $'\tBeta = 90.00 градусов'
-    $'\tGamma = 36.87 градусов'
-    $'\tПериметр треугольника = 12.00'
-    $'\tПлощадь треугольника = 6.00'
-    $'\tРадиус вписанной окружности = 1.00'
-    $'\tРадиус описанной окружности = 2.50'
-    ""
-)
+# The report of the 3-4-5 triangle, line by line, as the saved file reads (shared with the tests
+# of the report).
+readonly expected_report="$(dirname "$0")/../support/report-3-4-5.txt"
 # Places in the client area, below the menu bar and the page tabs: the middle of the triangle
 # picture (on the page at 8,8, 185 x 185) and the first line of the method list (at 384,24).
 readonly picture_middle="175x170+14+60"
@@ -114,7 +98,7 @@ key Return
 wait_until "$REAL_TIMEOUT" test -s "$report" || fail "no report saved as $report"
 wait_until "$REAL_TIMEOUT" second_window_gone || fail "the save dialog stayed open"
 
-if ! diff <(printf '%s\n' "${expected_report[@]}") <(read_rtf "$report") >"$work_dir/diff"; then
+if ! diff "$expected_report" <(read_rtf "$report") >"$work_dir/diff"; then
     cat "$work_dir/diff" >&2
     fail "the saved report differs (< expected, > read by unrtf)"
 fi

@@ -93,6 +93,43 @@ click() { xdotool mousemove --sync $((output_x + $1)) $((output_y + $2)) click 1
 # 2 maximise).
 title_button() { echo $((win_x + win_w - border - 20 * $1 + 6)) $((win_y + frame_top / 2)); }
 
+# asked_larger: sets asked to the largest size (WxH) Weston asked the window to take; succeeds
+# once it is taller than the window.
+asked_larger() {
+    asked=$(grep -o ' xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work_dir/program.log" |
+        sed 's/.*(//; s/,//' | awk '$1 * $2 > largest { largest = $1 * $2; size = $1 "x" $2 }
+            END { print size }')
+    [ -n "$asked" ] && [ "${asked#*x}" -gt "$win_h" ]
+}
+
+# drag_taken X Y: asked_larger, each call moving the pointer by a pixel about X,Y: Weston resizes
+# from where the pointer is once the program has asked it to, and motions before that are past.
+drag_taken() {
+    nudge=$((1 - ${nudge:-0}))
+    xdotool mousemove --sync $(($1 + nudge)) "$2"
+    asked_larger
+}
+
+# configure_state: from the protocol log, the number of configure events Weston sent, the serial
+# of the last one and the serial of the last one the program acknowledged and then committed a
+# frame after.
+configure_state() {
+    awk '/ xdg_surface@[0-9]+\.configure\(/ && !/ -> / {
+             count++; last = $0; sub(/.*configure\(/, "", last); sub(/\).*/, "", last) }
+         / -> xdg_surface@[0-9]+\.ack_configure\(/ {
+             acked = $0; sub(/.*ack_configure\(/, "", acked); sub(/\).*/, "", acked) }
+         / -> wl_surface@[0-9]+\.commit\(\)/ { committed = acked }
+         END { print count + 0, last, committed }' "$work_dir/program.log"
+}
+
+# answered_since COUNT: Weston has sent more than COUNT configure events, and the program has
+# acknowledged the last and committed a frame after it.
+answered_since() {
+    local count last committed
+    read -r count last committed < <(configure_state)
+    [ "$count" -gt "$1" ] && [ -n "$last" ] && [ "$last" = "$committed" ]
+}
+
 protocol_requests() { grep -o " -> xdg_toplevel@[0-9]*\.$1(.*)" "$work_dir/program.log" || true; }
 
 # Everything the program printed besides Wayland's protocol log.
@@ -138,18 +175,20 @@ bounzel)
     note "ball moved to $ball"
 
     # Dragging the bottom right corner outwards does not resize the window in its normal state.
+    # Weston answers the drag with configure events asking for a larger size; the check waits for
+    # one of them, and after the release for the program to have answered Weston's last one
+    # (acknowledged it and drawn a frame after it), and only then looks at the window.
     corner_x=$((output_x + win_x + win_w - 2)) corner_y=$((output_y + win_y + win_h - 2))
-    xdotool mousemove --sync "$corner_x" "$corner_y" sleep 0.2 mousedown 1 sleep 0.2 \
-        mousemove $((corner_x + 5)) $((corner_y + 20)) sleep 0.2 \
-        mousemove $((corner_x + 8)) $((corner_y + 80)) sleep 0.3 mouseup 1
-    # Weston asked for a larger size while the corner was dragged.
-    asked=$(grep -o ' xdg_toplevel@[0-9]*\.configure([0-9]*, [0-9]*' "$work_dir/program.log" |
-        sed 's/.*(//; s/,//' | awk '$1 * $2 > largest { largest = $1 * $2; size = $1 "x" $2 }
-            END { print size }')
-    [ -n "$asked" ] && [ "${asked#*x}" -gt "$win_h" ] ||
-        fail "the drag did not resize: Weston asked for ${asked:-nothing}"
-    sleep 0.5
-    wait_until "$REAL_TIMEOUT" client_is 700x430 || fail "after a drag the client area is $client"
+    xdotool mousemove --sync "$corner_x" "$corner_y" mousedown 1 \
+        mousemove --sync $((corner_x + 5)) $((corner_y + 20))
+    wait_until "$REAL_TIMEOUT" drag_taken $((corner_x + 8)) $((corner_y + 80)) ||
+        fail "the drag did not reach Weston: it asked for ${asked:-nothing}"
+    read -r configures_in_drag _ < <(configure_state)
+    xdotool mouseup 1
+    wait_until "$REAL_TIMEOUT" answered_since "$configures_in_drag" ||
+        fail "the program did not answer Weston's configure after the drag: $(configure_state)"
+    look || fail "no window after the drag"
+    [ "${client%%+*}" = 700x430 ] || fail "after a drag the client area is $client"
     note "dragging the corner to $asked leaves the client area at $client"
 
     # Maximised, it fills the output; restored, it has its designed size again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ThreeFourFive.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -27,24 +29,10 @@ public:
         cursor.insertText(text, format);
     }
 
-    // The report of a triangle with sides 3, 4 and 5.
+    // The report of a triangle with sides 3, 4 and 5, headings bold.
     void AppendTriangleReport() {
-        AppendLine(QStringLiteral("Дано:"), true);
-        AppendLine(QStringLiteral("\tAB = 3.00"));
-        AppendLine(QStringLiteral("\tBC = 4.00"));
-        AppendLine(QStringLiteral("\tAC = 5.00"));
-        AppendLine(QString());
-        AppendLine(QStringLiteral("Решаем треугольник используя метод решения по трем сторонам"));
-        AppendLine(QString());
-        AppendLine(QStringLiteral("Результаты:"), true);
-        AppendLine(QStringLiteral("\tAlpha = 53.13 градусов"));
-        AppendLine(QStringLiteral("\tBeta = 90.00 градусов"));
-        AppendLine(QStringLiteral("\tGamma = 36.87 градусов"));
-        AppendLine(QStringLiteral("\tПериметр треугольника = 12.00"));
-        AppendLine(QStringLiteral("\tПлощадь треугольника = 6.00"));
-        AppendLine(QStringLiteral("\tРадиус вписанной окружности = 1.00"));
-        AppendLine(QStringLiteral("\tРадиус описанной окружности = 2.50"));
-        AppendLine(QString());
+        for (const QString& line : ThreeFourFiveLines())
+            AppendLine(line, IsReportHeading(line));
     }
 
 private:

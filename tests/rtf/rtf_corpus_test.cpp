@@ -9,18 +9,21 @@
 #include <QTextDocument>
 
 #include <map>
+#include <optional>
 
 namespace {
 
 // Real-world documents from the test suites of other RTF readers and writers (corpus/SOURCES.md
 // names their origins and licences), each read and compared with LibreOffice's plain text of it
-// (corpus/libreoffice-text/).
+// (corpus/libreoffice-text/), or refused with the stated message.
 struct CorpusFile {
     const char* name;
     // The similarity the reader reaches now; reading must not fall below it.
     double least;
-    // Where LibreOffice's text is wrong, the right text of the document, and why.
+    // Where LibreOffice's text is wrong or missing, the right text of the document, and why.
     const char* reference = nullptr;
+    // For a document the reader refuses, its exact message (the text is then not compared).
+    const char* refusal = nullptr;
 };
 
 const CorpusFile Corpus[] = {
@@ -28,7 +31,8 @@ const CorpusFile Corpus[] = {
     {"pandoc--footnote.rtf", 0.995},
     {"pandoc--formatting.rtf", 1.000},
     {"pandoc--heading.rtf", 1.000},
-    {"pandoc--image.rtf", 0}, // LibreOffice cannot load it
+    // A picture and no text; LibreOffice cannot load it.
+    {"pandoc--image.rtf", 1.000, ""},
     {"pandoc--list_complex.rtf", 1.000},
     {"pandoc--list_legacy.rtf", 1.000},
     {"pandoc--list_multiparagraph.rtf", 0.985},
@@ -48,7 +52,8 @@ const CorpusFile Corpus[] = {
     {"rtfpipe--Issue46.rtf", 0.999},
     {"rtfpipe--Issue50-2.rtf", 1.000},
     // Its groups nest 2,714 deep (HTML carried in RTF): the reader stops at its depth limit.
-    {"rtfpipe--Issue52.rtf", 0.085},
+    {"rtfpipe--Issue52.rtf", 0, nullptr,
+     "Документ RTF вложен слишком глубоко: больше 512 уровней групп { }"},
     {"rtfpipe--Issue53.rtf", 1.000},
     {"rtfpipe--ListWord.rtf", 1.000},
     {"rtfpipe--ListGoogle.rtf", 1.000},
@@ -57,8 +62,11 @@ const CorpusFile Corpus[] = {
     {"rtfpipe--RtfParserTest_6.rtf", 1.000},
     {"rtfpipe--RtfParserTest_7.rtf", 1.000},
     // A byte before {\rtf: the reader refuses it as not RTF; LibreOffice shows it as plain text.
-    {"rtfpipe--RtfParserTest_fail_0.rtf", 0.000},
-    {"rtfpipe--RtfParserTest_fail_3.rtf", 0}, // cut off; LibreOffice gives no text
+    {"rtfpipe--RtfParserTest_fail_0.rtf", 0, nullptr,
+     "Это не документ RTF: он должен начинаться с {\\rtf"},
+    // Cut off before its last brace; LibreOffice gives no text.
+    {"rtfpipe--RtfParserTest_fail_3.rtf", 0, nullptr,
+     "Документ RTF оборван: не закрыто групп { }: 1"},
     {"rtfpipe--nested_table_report.rtf", 1.000},
     {"rtfpipe--phprtflite-footnotes.rtf", 0.995},
     {"rtfpipe--phprtflite-formfields.rtf", 0.969},
@@ -160,18 +168,22 @@ private slots:
     void ReadsLikeLibreOffice_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("least");
-        QTest::addColumn<QString>("reference");
+        QTest::addColumn<std::optional<QString>>("reference");
+        QTest::addColumn<QString>("refusal");
         for (const CorpusFile& file : Corpus)
             QTest::newRow(file.name)
                 << QString::fromUtf8(file.name) << file.least
-                << (file.reference ? QString::fromUtf8(file.reference) : QString());
+                << (file.reference ? std::optional(QString::fromUtf8(file.reference))
+                                   : std::nullopt)
+                << QString::fromUtf8(file.refusal ? file.refusal : "");
     }
-    // Each document ends in text or in a clean RtfError (a few are broken on purpose), and its
-    // text is at least as close to LibreOffice's as it was.
+    // Each document ends in its text, at least as close to the reference as it was, or in the
+    // RtfError stated for it (a few are broken on purpose).
     void ReadsLikeLibreOffice() {
         QFETCH(QString, name);
         QFETCH(double, least);
-        QFETCH(QString, reference);
+        QFETCH(std::optional<QString>, reference);
+        QFETCH(QString, refusal);
         const QDir corpus(QStringLiteral(RTF_CORPUS_DIR));
         const QByteArray rtf = FileContent(corpus.filePath(name));
         QVERIFY2(!rtf.isEmpty(), qPrintable(name));
@@ -184,22 +196,24 @@ private slots:
         } catch (const RtfError& e) {
             error = QString::fromUtf8(e.what());
         }
-        if (!error.isEmpty())
-            qInfo().noquote() << name << "ends in an error:" << error;
+        QCOMPARE(error, refusal);
+        if (!refusal.isEmpty())
+            return;
 
         const QString referencePath =
             corpus.filePath(QStringLiteral("libreoffice-text/") + name + QStringLiteral(".txt"));
-        if (reference.isEmpty()) {
-            if (!QFile::exists(referencePath))
-                return; // LibreOffice gives no text to compare with
+        if (!reference) {
+            QVERIFY2(QFile::exists(referencePath), "no text to compare with");
             reference = QString::fromUtf8(FileContent(referencePath));
         }
-        const double similarity = TextSimilarity(document.toPlainText(), reference);
+        const double similarity = TextSimilarity(document.toPlainText(), *reference);
         Measured()[name] = similarity;
         qInfo().noquote()
             << QStringLiteral("similarity %1 %2").arg(similarity, 0, 'f', 4).arg(name);
-        QVERIFY2(similarity >= least,
-                 qPrintable(QStringLiteral("%1 < %2").arg(similarity).arg(least)));
+        QVERIFY2(similarity >= least, qPrintable(QStringLiteral("%1 < %2, the text begins: %3")
+                                                     .arg(similarity)
+                                                     .arg(least)
+                                                     .arg(document.toPlainText().left(200))));
     }
 
     void cleanupTestCase() {

@@ -1,6 +1,7 @@
 #include "ReportDocument.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
+#include "UnrtfHtml.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,21 +48,6 @@ QString Unrtf(const QByteArray& rtf, const QString& mode) {
         return QStringLiteral("<unrtf failed: %1>")
             .arg(QString::fromLocal8Bit(unrtf.readAllStandardError()));
     return QString::fromUtf8(unrtf.readAllStandardOutput());
-}
-
-// unrtf writes HTML with characters outside ASCII as numeric entities.
-QString DecodeEntities(QString html) {
-    static const QRegularExpression entity(QStringLiteral("&#(\\d+);"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = entity.globalMatch(html); it.hasNext();) {
-        const auto match = it.next();
-        out += html.mid(last, match.capturedStart() - last);
-        out += QChar::fromUcs4(match.captured(1).toUInt());
-        last = match.capturedEnd();
-    }
-    out += html.mid(last);
-    return out.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
 }
 
 } // namespace
@@ -189,32 +175,15 @@ private slots:
         ReportDocument(document).AppendTriangleReport();
         const QByteArray rtf = WriteRtf(document);
 
-        // Only the bold tags are kept of unrtf's HTML, so bold text reads <b>...</b>.
-        static const QRegularExpression otherTags(QStringLiteral("<(?!/?b>)[^>]*>"));
-        const QString html = DecodeEntities(Unrtf(rtf, QStringLiteral("--html"))).remove(otherTags);
-        const QStringList lines = {
-            QStringLiteral("Дано:"),
-            QStringLiteral("AB = 3.00"),
-            QStringLiteral("BC = 4.00"),
-            QStringLiteral("AC = 5.00"),
-            QStringLiteral("Решаем треугольник используя метод решения по трем сторонам"),
-            QStringLiteral("Результаты:"),
-            QStringLiteral("Alpha = 53.13 градусов"),
-            QStringLiteral("Радиус описанной окружности = 2.50"),
-        };
-        qsizetype at = 0;
-        for (const QString& line : lines) {
-            const qsizetype found = html.indexOf(line, at);
-            QVERIFY2(found >= 0, qPrintable(line + QStringLiteral(" not in order in\n") + html));
-            at = found + line.size();
-        }
-        static const QRegularExpression boldText(QStringLiteral("<b>(.*?)</b>"),
-                                                 QRegularExpression::DotMatchesEverythingOption);
-        QStringList bold;
-        for (auto it = boldText.globalMatch(html); it.hasNext();)
-            if (const QString text = it.next().captured(1).trimmed(); !text.isEmpty())
-                bold << text;
-        QCOMPARE(bold, QStringList({QStringLiteral("Дано:"), QStringLiteral("Результаты:")}));
+        // Lines in order, headings bold, as unrtf's HTML shows them.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.rtf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size());
+        file.close();
+        const QString problem = ReportProblemInUnrtf(UnrtfHtml(QStringLiteral(UNRTF_PROGRAM), path),
+                                                     ThreeFourFiveLines());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         // The text mode renders a tab as spaces in front of the line.
         const QString text = Unrtf(rtf, QStringLiteral("--text"));

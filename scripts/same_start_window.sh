@@ -2,10 +2,11 @@
 # Compares what two builds of Kelvora show at start: each is started in turn in the same private
 # X server, under the window manager and without one, in the C and the Russian locale; the start
 # window's pixels and the window icon it gives the window system must be identical. For changes
-# that must leave the first screen as it was (start-up work moved or removed).
+# that must leave the first screen as it was (start-up work moved or removed). A tool run by hand
+# on two builds, not one of the tests: its reference is the other build.
 # Usage: same_start_window.sh PATH/TO/Kelvora-before PATH/TO/Kelvora-after
 set -euo pipefail
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/../tests/real/xvfb_lib.sh"
 before=$1
 after=$2
 
