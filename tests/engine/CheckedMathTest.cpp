@@ -49,16 +49,7 @@ MathCase Case(const char* Name, Operation Op, Outcome Expected, long double Resu
 
 // The result against the case's: the same bits, or within its units in the last place.
 testing::AssertionResult Matches(long double Got, const MathCase& Case) {
-    long double Low = Case.Result;
-    long double High = Case.Result;
-    for (int I = 0; I < Case.Ulps; ++I) {
-        Low = std::nextafter(Low, -Limits::infinity());
-        High = std::nextafter(High, Limits::infinity());
-    }
-    if (Case.Ulps == 0 ? SameBits(Got, Case.Result) : Low <= Got && Got <= High)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << std::hexfloat << Got << " vs " << Case.Result << " within " << Case.Ulps << " ulp";
+    return MatchesExtended(Got, Case.Result, Case.Ulps);
 }
 
 void PrintTo(const MathCase& Case, std::ostream* Out) {

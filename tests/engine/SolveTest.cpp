@@ -180,7 +180,7 @@ TEST(Solve, RightTriangleBySidesAndByPointsIsExact) {
         EXPECT_TRUE(SameBits(Solver.BC, 4));
         EXPECT_TRUE(SameBits(Solver.AC, 5));
         EXPECT_TRUE(Near(Solver.Alpha, 0xED63382B0DDA7B45p-64L, 0x1p-64L));
-        EXPECT_TRUE(SameBits(Solver.Beta, 0xC90FDAA22168C235p-63L));
+        EXPECT_TRUE(MatchesExtended(Solver.Beta, 0xC90FDAA22168C235p-63L, 0));
         EXPECT_TRUE(Near(Solver.Gamma, 0xA4BC7D1934F70926p-64L, 0x1p-63L));
         // arccos(0.8) itself, correctly rounded, lies two units below.
         EXPECT_TRUE(Near(Solver.Gamma, 0xA4BC7D1934F70924p-64L, 1e-18L));

@@ -122,6 +122,25 @@ testing::AssertionResult Near(long double Got, long double Want, long double Tol
            << std::hexfloat << Got << " is not within " << Tolerance << " (relative) of " << Want;
 }
 
+testing::AssertionResult MatchesExtended(long double Got, long double Want, int Ulps) {
+    using Limits = std::numeric_limits<long double>;
+    long double Low = Want;
+    long double High = Want;
+    for (int I = 0; I < Ulps; ++I) {
+        Low = std::nextafter(Low, -Limits::infinity());
+        High = std::nextafter(High, Limits::infinity());
+    }
+    if (Ulps == 0 ? SameBits(Got, Want) : Low <= Got && Got <= High)
+        return testing::AssertionSuccess();
+    if (Limits::digits > 64 && Want != 0) {
+        const long double Unit = std::ldexp(1.0L, std::ilogb(Want) - 63);
+        if (std::fabs(Got - Want) <= (Ulps + 1) * Unit)
+            return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << std::hexfloat << Got << " vs " << Want << " within "
+                                       << Ulps << " ulp (64-bit significand)";
+}
+
 bool SameBits(long double A, long double B) {
     // The x87 format uses the low 10 bytes, the rest is padding; binary128 uses all 16.
     constexpr std::size_t Used =

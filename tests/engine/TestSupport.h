@@ -38,6 +38,12 @@ Values Read(const TKelvora& Solver);
 // |Got - Want| <= Tolerance * max(1, |Want|), in long double throughout.
 testing::AssertionResult Near(long double Got, long double Want, long double Tolerance);
 
+// A result against a value computed outside the code and rounded to a 64-bit significand (the
+// x87 format, see expected_values.py): the same bits, or within Ulps units in its last place.
+// A wider long double (binary128) holds the exact value more closely than the rounded literal
+// does, so there the result may also lie up to Ulps + 1 units of a 64-bit significand away.
+testing::AssertionResult MatchesExtended(long double Got, long double Want, int Ulps);
+
 // True when both hold the same bits of the long double format (tells -0 from 0).
 bool SameBits(long double A, long double B);
 bool SameBits(const Values& A, const Values& B);
