@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""Seeds one small fault at a time into the sources that hold the rules, rebuilds only the
+"""Plants one small fault at a time into the sources that hold the rules, rebuilds only the
 tests of the changed file, runs them and puts the source back. Prints which faults no test
 noticed.
 
-    scripts/seeded-faults.py [--build DIR] [--only N,N...] [--list]
+    scripts/fault-pass.py [--build DIR] [--only N,N...] [--list]
 
 DIR is a configured build directory (default build/). Each fault is one change: a comparison
 or operator swapped, a boolean flipped, a condition negated, a statement removed or a literal
 off by one. The source is always restored: after each fault, on Ctrl+C or a termination
 signal, and at the next start if the script was killed outright (the original is kept in
-DIR/seeded-faults.saved until it is back). While it runs the tree holds one fault at a time:
+DIR/fault-pass.saved until it is back). While it runs the tree holds one fault at a time:
 build nothing else from it meanwhile.
 """
 
@@ -147,7 +147,7 @@ class Restorer:
     """Keeps the original of the changed file on disk until it is written back."""
 
     def __init__(self, build):
-        self.saved = os.path.join(build, "seeded-faults.saved")
+        self.saved = os.path.join(build, "fault-pass.saved")
 
     def recover(self):
         if os.path.exists(self.saved):
@@ -243,13 +243,13 @@ def main():
     # The unchanged tests must pass first, or no fault could be told from the state before.
     targets = sorted({t for n in chosen for t in tests_of(FAULTS[n - 1][0])[0]})
     programs = sorted({p for n in chosen for p in tests_of(FAULTS[n - 1][0])[1]})
-    with open(os.path.join(build, "seeded-faults.log"), "w") as log:
+    with open(os.path.join(build, "fault-pass.log"), "w") as log:
         if run(["cmake", "--build", build, "--target", *targets], ROOT, log)[0] != 0:
-            sys.exit("the unchanged sources do not build; see seeded-faults.log")
+            sys.exit("the unchanged sources do not build; see fault-pass.log")
         for program in programs:
             if run([os.path.join(build, program)], os.path.join(build, os.path.dirname(program)),
                    log, timeout=600)[0] != 0:
-                sys.exit(f"{program} fails without a fault; see seeded-faults.log")
+                sys.exit(f"{program} fails without a fault; see fault-pass.log")
         results = {}
         interrupted = False
         try:
