@@ -160,7 +160,7 @@ void ComputeMeasures(long double AB, long double BC, long double AC, long double
 
 // Where the 16-bit sign and exponent of a long double lie: after the 64-bit significand in the
 // x87 format, in the highest two bytes of IEEE binary128 (the lowest on a big-endian machine).
-// Both formats have 15 exponent bits.
+// Both formats have 15 exponent bits; the two bytes read as a native 16-bit integer either way.
 constexpr std::size_t SignAndExponentOffset = std::numeric_limits<long double>::digits == 64 ? 8
                                               : std::endian::native == std::endian::little
                                                   ? sizeof(long double) - 2
@@ -179,9 +179,6 @@ bool AllValuesFinite(const TKelvora& Solver) {
                     reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) +
                         SignAndExponentOffset,
                     2);
-        if constexpr (std::endian::native == std::endian::big)
-            SignAndExponent =
-                static_cast<std::uint16_t>(SignAndExponent << 8 | SignAndExponent >> 8);
         Overflows |= (SignAndExponent & Exponent) + 1;
     });
     return (Overflows & (Exponent + 1)) == 0;
