@@ -10,8 +10,6 @@ kelvora=$1
 
 readonly caption="Решение треугольников"
 
-key() { xdotool key --delay 40 "$@"; }
-
 # other_windows: the ids of the program's visible windows other than the main window.
 other_windows() {
     xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | grep -vx "$window" || true

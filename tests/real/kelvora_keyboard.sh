@@ -17,11 +17,6 @@ readonly expected_report="$(dirname "$0")/../support/report-3-4-5.txt"
 readonly picture_middle="175x170+14+60"
 readonly method_line="200x14+392+70"
 
-# key KEY...: presses the keys one after another on the window that has the keyboard.
-key() { xdotool key --delay 40 "$@"; }
-
-# tabs N: moves the focus N controls on in the window's keyboard order.
-tabs() { for _ in $(seq "$1"); do key Tab; done; }
 
 # in_client GEOMETRY: the same place on the screen.
 in_client() {
@@ -62,14 +57,8 @@ note "triangle picture drawn"
 # Without a window manager nothing gives the window the keyboard; a user's click would.
 xdotool windowfocus --sync "$window"
 
-# The focus starts on the page tabs; the next control is the first check box. Each side: tick
-# its box with Space, go to its edit box (which selects the "0" there) and type the value.
-key Tab
-for value in 3 4 5; do
-    key space Tab
-    xdotool type --delay 40 "$value"
-    key Tab
-done
+# The focus starts on the page tabs.
+type_three_sides
 # The three sides allow one method; its name appears in the list in black.
 method_listed() {
     screenshot "$work_dir/ticked.png" &&

@@ -39,8 +39,6 @@ write_scheme() {
         "$config/colors/$1.conf" >"$config/qt6ct.conf"
 }
 
-key() { xdotool key --delay 40 "$@"; }
-tabs() { for _ in $(seq "$1"); do key Tab; done; }
 in_client() {
     local w h cx cy
     IFS='x+' read -r w h cx cy <<<"$1"
@@ -108,13 +106,7 @@ for scheme in default dark contrast; do
     wait_until "$REAL_TIMEOUT" picture_drawn || fail "$scheme: no triangle picture"
     xdotool windowfocus --sync "$window"
 
-    # Tick the three sides and type 3, 4 and 5 as in the keyboard check.
-    key Tab
-    for value in 3 4 5; do
-        key space Tab
-        xdotool type --delay 40 "$value"
-        key Tab
-    done
+    type_three_sides
     method_listed() { screenshot "$work_dir/typed.png" && has_ink "$work_dir/typed.png" \
         "$(in_client "$method_line")"; }
     wait_until "$REAL_TIMEOUT" method_listed || fail "$scheme: ticking the sides listed no method"

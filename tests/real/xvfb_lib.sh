@@ -148,6 +148,24 @@ window_geometry() {
         END { print x, y, w, h }'
 }
 
+# key KEY...: presses the keys one after another on the window that has the keyboard.
+key() { xdotool key --delay 40 "$@"; }
+
+# tabs N: moves the focus N controls on in the window's keyboard order.
+tabs() { for _ in $(seq "$1"); do key Tab; done; }
+
+# type_three_sides: with the focus on Kelvora's page tabs, ticks AB, BC and AC and types 3, 4
+# and 5, as a user does: Tab to the first check box; for each side Space ticks its box, Tab goes
+# to its edit box (which selects the "0" there), the value is typed, Tab goes on.
+type_three_sides() {
+    key Tab
+    for value in 3 4 5; do
+        key space Tab
+        xdotool type --delay 40 "$value"
+        key Tab
+    done
+}
+
 # screenshot FILE: the whole screen as PNG.
 screenshot() { import -window root "png:$1"; }
 
