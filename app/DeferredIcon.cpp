@@ -1,6 +1,7 @@
 #include "DeferredIcon.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <QPixmap>
 
 DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
@@ -11,11 +12,16 @@ DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
     in.setVersion(QDataStream::Qt_6_0);
     qint32 count = 0;
     in >> FAvailable >> count;
+    // The pixels stay where they are; only where each size's begin is noted.
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QSize size;
-        QByteArray pixels;
-        in >> size >> pixels;
-        FPixmaps.insert(size.width(), pixels);
+        qint64 length = 0;
+        in >> size >> length;
+        const qint64 at = in.device()->pos();
+        if (length != qint64(size.width()) * size.height() * 4 || at + length > rendered.size() ||
+            in.skipRawData(int(length)) != length)
+            return;
+        FPixmaps.insert(size.width(), QByteArray::fromRawData(rendered.constData() + at, length));
     }
     FHasSizes = in.status() == QDataStream::Ok;
 }

@@ -13,7 +13,8 @@
 // SVG icon engine's.
 class DeferredIcon : public QIconEngine {
 public:
-    // `rendered` as RecordImages writes it for an icon; empty for none.
+    // `rendered` as RecordImages writes it for an icon, kept as long as the icon lives (the
+    // pixels are not copied); empty for none.
     explicit DeferredIcon(const QString& file, const QByteArray& rendered = QByteArray());
 
     static QIcon Make(const QString& file, const QByteArray& rendered = QByteArray());
@@ -32,6 +33,6 @@ private:
     QByteArray FRendered;
     bool FHasSizes = false;
     QList<QSize> FAvailable;        // what the file's own icon reports
-    QMap<int, QByteArray> FPixmaps; // by side: premultiplied pixels
+    QMap<int, QByteArray> FPixmaps; // by side: premultiplied pixels, within FRendered
     QIcon FFileIcon;                // the file's own icon, once needed
 };

@@ -140,8 +140,8 @@ QByteArray RecordPicture(const QString& file) {
     return script;
 }
 
-// The icon's available sizes, then for each size its pixmap's premultiplied pixels (kept as they
-// are: unpacking them at start would cost more than reading them).
+// The icon's available sizes, then for each size its pixmap's premultiplied pixels after their
+// length, kept as they are, so that the program uses them where they lie.
 QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
     const QIcon icon(file);
     if (icon.isNull())
@@ -157,8 +157,9 @@ QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.size() != QSize(side, side))
             Fail(QStringLiteral("%1 gave no %2-pixel pixmap").arg(file, text));
-        out << image.size()
-            << QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+        out << image.size() << qint64(image.sizeInBytes());
+        out.writeRawData(reinterpret_cast<const char*>(image.constBits()),
+                         int(image.sizeInBytes()));
     }
     return data;
 }
