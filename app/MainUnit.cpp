@@ -9,7 +9,6 @@
 #include "ReportPage.h"
 #include "ReportStrings.h"
 #include "RichEdit.h"
-#include "ScopedApplicationFont.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,7 +27,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QString::fromUtf8(SMainForm));
     setWindowIconText(windowTitle());
     setFont(WithInstalledFamily(PageFont()));
-    const ScopedApplicationFont buildingInWindowFont(font());
 
     CreateActions();
     CreateMenu();
