@@ -1,44 +1,25 @@
 #include "InkPicture.h"
 
 #include "Contrast.h"
+#include "PaintScript.h"
 
-#include <QEvent>
-#include <QFile>
+#include <QPainter>
 
-namespace {
+InkPicture::InkPicture(const QByteArray& script, QWidget* parent)
+    : QWidget(parent), FScript(script) {}
 
-const QByteArray Black = QByteArrayLiteral("#000000");
-
-QByteArray ReadAll(const QString& file) {
-    QFile drawing(file);
-    return drawing.open(QIODevice::ReadOnly) ? drawing.readAll() : QByteArray();
+QSize InkPicture::sizeHint() const {
+    return PaintScript::RecordedSize(FScript);
 }
 
-} // namespace
-
-InkPicture::InkPicture(const QString& file, QWidget* parent)
-    : QSvgWidget(parent), FFile(file), FDrawing(ReadAll(file)) {
-    FollowPalette();
-}
-
-void InkPicture::changeEvent(QEvent* event) {
-    QSvgWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::ApplicationPaletteChange) {
-        FollowPalette();
-    }
-}
-
-void InkPicture::FollowPalette() {
+void InkPicture::paintEvent(QPaintEvent*) {
+    // The colour goes through its name, as it did when it was written into the SVG text: opaque
+    // RGB, whatever the palette's colour was.
     const bool dark = IsDarkSurface(palette().color(backgroundRole()));
-    const QColor ink = dark ? palette().color(foregroundRole()) : QColor(Qt::black);
-    if (ink == FInk)
-        return;
-    FInk = ink;
-    if (dark) {
-        QByteArray inked = FDrawing;
-        load(inked.replace(Black, ink.name().toLatin1()));
-    } else {
-        load(FFile);
-    }
+    const QColor ink = dark ? QColor(palette().color(foregroundRole()).name()) : QColor(Qt::black);
+    QPainter painter(this);
+    const QSize recorded = PaintScript::RecordedSize(FScript);
+    if (recorded != size() && !recorded.isEmpty())
+        painter.scale(double(width()) / recorded.width(), double(height()) / recorded.height());
+    PaintScript::Replay(FScript, painter, ink);
 }

@@ -1,26 +1,23 @@
 #pragma once
 
 #include <QByteArray>
-#include <QColor>
-#include <QSvgWidget>
+#include <QWidget>
 
-// A line drawing in black, loaded from an SVG file. Where black would not read on the colour
-// the picture stands on (a dark palette), its black is drawn in the palette's window-text
-// colour instead; on a light palette the file is shown as it is. It follows a palette change
-// at once.
-class InkPicture : public QSvgWidget {
+// A line drawing in black, drawn from a PaintScript recorded from an SVG file at build time.
+// Where black would not read on the colour the picture stands on (a dark palette), its black is
+// drawn in the palette's window-text colour instead; on a light palette it is drawn as it is. It
+// follows a palette change at once, as every paint reads the palette.
+class InkPicture : public QWidget {
     Q_OBJECT
 
 public:
-    InkPicture(const QString& file, QWidget* parent);
+    InkPicture(const QByteArray& script, QWidget* parent);
+
+    QSize sizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FollowPalette();
-
-    QString FFile;
-    QByteArray FDrawing;
-    QColor FInk; // the colour the black is drawn in now
+    QByteArray FScript;
 };

@@ -1,4 +1,6 @@
+#include "BuiltImages.h"
 #include "CommandLine.h"
+#include "DeferredIcon.h"
 #include "GuardedApplication.h"
 #include "MainUnit.h"
 #include "ProjectVersion.h"
@@ -16,7 +18,9 @@ int main(int argc, char* argv[]) {
     }
     GuardedApplication application(argc, argv);
     InstallQtTranslations(application);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.svg")));
+    // The window system gets the icon's pixmaps rendered at build time; no SVG is read at start.
+    QApplication::setWindowIcon(
+        DeferredIcon::Make(QStringLiteral(":/images/kelvora.svg"), ProgramIconPixmaps()));
     TMainForm MainForm;
     MainForm.show();
     return QApplication::exec();

@@ -2,6 +2,8 @@
 #include "MainUnit.h"
 
 #include "AppStrings.h"
+#include "BuiltImages.h"
+#include "DeferredIcon.h"
 #include "InkPicture.h"
 #include "InstalledFont.h"
 #include "ReportPage.h"
@@ -95,7 +97,7 @@ struct PageContext {
 QWidget* MakeControl(const Layout::Control& row, QWidget* parent, const PageContext& context) {
     switch (row.Type) {
     case Layout::Image:
-        return Place(new InkPicture(QString::fromLatin1(row.Caption), parent), row);
+        return Place(new InkPicture(TrianglePicture(), parent), row);
     case Layout::Group:
         return Place(new QGroupBox(CaptionOf(row), parent), row);
     case Layout::Label:
@@ -134,7 +136,7 @@ void TMainForm::CreateActions() {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         if (icon)
-            action->setIcon(QIcon(QString::fromLatin1(icon)));
+            action->setIcon(DeferredIcon::Make(QString::fromLatin1(icon)));
         return action;
     };
     FileNewAction =

@@ -11,6 +11,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class InkPicture;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,7 +19,6 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class QSvgWidget;
 class QTabWidget;
 class QWidget;
 class RichEdit;
@@ -39,7 +39,7 @@ public:
     QWidget* SourceDataTab;
     QWidget* ResultsTab;
     QStatusBar* StatusBar;
-    QSvgWidget* TriangleImage;
+    InkPicture* TriangleImage;
     QGroupBox* InputGroupBox;
     QCheckBox* SideABCheckBox;
     QCheckBox* SideBCCheckBox;

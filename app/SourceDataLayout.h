@@ -32,14 +32,14 @@ enum class In { Page, Inputs };
 // The window's member that holds a control of type Widget, and any of those the rows fill.
 template <class Widget> using Field = Widget* TMainForm::*;
 using Member =
-    std::variant<Field<QSvgWidget>, Field<QGroupBox>, Field<QLabel>, Field<QCheckBox>,
+    std::variant<Field<InkPicture>, Field<QGroupBox>, Field<QLabel>, Field<QCheckBox>,
                  Field<QLineEdit>, Field<QComboBox>, Field<QListWidget>, Field<QPushButton>>;
 
 struct Control {
     Kind Type;
     In Parent;
     const char* Name;    // the object name
-    const char* Caption; // the text it shows or an image's resource; null for none
+    const char* Caption; // the text it shows; null for none (the image is the triangle)
     QRect Place;         // in the parent, in pixels
     const char* Spoken;  // what a screen reader says for it; null for nothing
     Member Filled;
@@ -52,7 +52,7 @@ using enum In;
 // screen-reader name and the member it fills.
 // clang-format off
 inline constexpr Control Controls[] = {
-    {Image,         Page,   "TriangleImage",            ":/images/triangle.svg", {8, 8, 185, 185},
+    {Image,         Page,   "TriangleImage",            nullptr,                 {8, 8, 185, 185},
                     STriangleImageSpoken,            &TMainForm::TriangleImage},
     {Group,         Page,   "InputGroupBox",            SInputGroupBox,          {200, 0, 177, 281},
                     nullptr,                         &TMainForm::InputGroupBox},

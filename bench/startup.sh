@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Start-up of Kelvora against a minimal Qt Widgets program, side by side in one run:
-# time from process start to the main window shown, and resident memory once shown; also the CPU
-# time each has used by then, steadier than the wall-clock time on a shared machine.
-# Usage: bench/startup.sh [build dir] [runs]   (needs Xvfb; runs under its own display)
+# Start-up of Kelvora against the smallest main window that shows a line of text, side by side in
+# one run: time from process start to the main window shown, and resident memory once shown; also
+# the CPU time each has used by then, steadier than the wall-clock time on a shared machine. An
+# empty main window runs alongside as a second yardstick. A second Kelvora probe (an older build's
+# startup_kelvora) may be given to run in the same rounds, for before-and-after figures.
+# Usage: bench/startup.sh [build dir] [runs] [other startup_kelvora]   (needs Xvfb)
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
+other=${3:-}
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 runtime=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-# Both run in the caller's locale (Kelvora loads Qt's translation for it) on the X11 platform.
+# All run in the caller's locale (Kelvora loads Qt's translation for it) on the X11 platform.
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb
 
 measure() { # program -> "microseconds rss_kib cpu_microseconds"
@@ -23,24 +26,35 @@ measure() { # program -> "microseconds rss_kib cpu_microseconds"
     echo "$(( ($2 - start) / 1000 )) $4 $6"
 }
 
-declare -a kt km kc mt mm mc
-# Alternate, so drift hits both alike, and pause before each run: back to back, each program was
-# slowed by the one before it by 20 to 30 ms, the minimal one (which followed Kelvora) the most,
-# and the ratio looked better than it is.
-for i in $(seq "$runs"); do
-    sleep 0.3; read -r t m c < <(measure "$build/bench/startup_kelvora")
-    kt+=("$t"); km+=("$m"); kc+=("$c")
-    sleep 0.3; read -r t m c < <(measure "$build/bench/startup_minimal")
-    mt+=("$t"); mm+=("$m"); mc+=("$c")
+names=(kelvora minimal empty)
+programs=("$build/bench/startup_kelvora" "$build/bench/startup_minimal" "$build/bench/startup_empty")
+if [ -n "$other" ]; then
+    names+=(other)
+    programs+=("$other")
+fi
+declare -A times memory cpu
+# Alternate, so drift hits all alike, and pause before each run: back to back, each program was
+# slowed by the one before it by 20 to 30 ms, and the ratio looked better than it is.
+for _ in $(seq "$runs"); do
+    for i in "${!programs[@]}"; do
+        sleep 0.3
+        read -r t m c < <(measure "${programs[$i]}")
+        times[${names[$i]}]+=" $t"; memory[${names[$i]}]+=" $m"; cpu[${names[$i]}]+=" $c"
+    done
 done
 export LC_ALL=C # the figures below are printed with a decimal point
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-k_t=$(median "${kt[@]}"); m_t=$(median "${mt[@]}")
-k_m=$(median "${km[@]}"); m_m=$(median "${mm[@]}")
-k_c=$(median "${kc[@]}"); m_c=$(median "${mc[@]}")
-printf 'start to shown (median of %d, microseconds): kelvora %d, minimal %d, ratio %.2f\n' \
-    "$runs" "$k_t" "$m_t" "$(awk "BEGIN {print $k_t / $m_t}")"
-printf 'resident once shown (median, KiB):         kelvora %d, minimal %d, ratio %.2f\n' \
-    "$k_m" "$m_m" "$(awk "BEGIN {print $k_m / $m_m}")"
-printf 'CPU time until shown (median, microseconds): kelvora %d, minimal %d, ratio %.2f\n' \
-    "$k_c" "$m_c" "$(awk "BEGIN {print $k_c / $m_c}")"
+median() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# report NAME AGAINST: one program's medians and their ratios to another's.
+report() {
+    local t m c bt bm bc
+    t=$(median "${times[$1]}"); m=$(median "${memory[$1]}"); c=$(median "${cpu[$1]}")
+    bt=$(median "${times[$2]}"); bm=$(median "${memory[$2]}"); bc=$(median "${cpu[$2]}")
+    printf '%s against %s (medians of %d): start to shown %d / %d us, ratio %.2f;' \
+        "$1" "$2" "$runs" "$t" "$bt" "$(awk "BEGIN {print $t / $bt}")"
+    printf ' resident %d / %d KiB, ratio %.2f;' "$m" "$bm" "$(awk "BEGIN {print $m / $bm}")"
+    printf ' CPU %d / %d us, ratio %.2f\n' "$c" "$bc" "$(awk "BEGIN {print $c / $bc}")"
+}
+report kelvora minimal
+[ -z "$other" ] || report other minimal
+report kelvora empty
+report minimal empty

@@ -13,6 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION non-free/math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Kelvora links no QtSvg, but its menu icons (and its window icon at sizes not rendered at build
+# time) are read by Qt's SVG icon engine plug-in, which that package holds; shlibdeps adds the rest.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # Wayland sessions need Qt's Wayland platform plugin, Qt's own texts in the user's language its
 # translations; the windows name Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")

@@ -2,12 +2,12 @@
 // a rejected number, the report, the About description and the triangle picture are drawn in,
 // read from the rendered pixels, and their contrast against what they stand on.
 #include "AboutBoxUnit.h"
+#include "InkPicture.h"
 #include "WindowDriver.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QHash>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>

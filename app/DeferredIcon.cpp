@@ -1,0 +1,71 @@
+#include "DeferredIcon.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPixmap>
+
+DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
+    : FFile(file), FRendered(rendered) {
+    if (rendered.isEmpty())
+        return;
+    QDataStream in(rendered);
+    in.setVersion(QDataStream::Qt_6_0);
+    qint32 count = 0;
+    in >> FAvailable >> count;
+    // The pixels stay where they are; only where each size's begin is noted.
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QSize size;
+        qint64 length = 0;
+        in >> size >> length;
+        const qint64 at = in.device()->pos();
+        if (length != qint64(size.width()) * size.height() * 4 || at + length > rendered.size() ||
+            in.skipRawData(int(length)) != length)
+            return;
+        FPixmaps.insert(size.width(), QByteArray::fromRawData(rendered.constData() + at, length));
+    }
+    FHasSizes = in.status() == QDataStream::Ok;
+}
+
+QIcon DeferredIcon::Make(const QString& file, const QByteArray& rendered) {
+    return QIcon(new DeferredIcon(file, rendered));
+}
+
+const QIcon& DeferredIcon::File() {
+    if (FFileIcon.isNull())
+        FFileIcon = QIcon(FFile);
+    return FFileIcon;
+}
+
+void DeferredIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+                         QIcon::State state) {
+    File().paint(painter, rect, Qt::AlignCenter, mode, state);
+}
+
+QPixmap DeferredIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    const auto held = FPixmaps.constFind(size.width());
+    if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
+        held != FPixmaps.cend()) {
+        const QImage image(reinterpret_cast<const uchar*>(held->constData()), size.width(),
+                           size.height(), QImage::Format_ARGB32_Premultiplied);
+        return QPixmap::fromImage(image.copy());
+    }
+    return File().pixmap(size, 1.0, mode, state);
+}
+
+QSize DeferredIcon::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    return File().actualSize(size, mode, state);
+}
+
+QList<QSize> DeferredIcon::availableSizes(QIcon::Mode mode, QIcon::State state) {
+    if (FHasSizes && mode == QIcon::Normal && state == QIcon::Off)
+        return FAvailable;
+    return File().availableSizes(mode, state);
+}
+
+QIconEngine* DeferredIcon::clone() const {
+    return new DeferredIcon(FFile, FRendered);
+}
+
+QString DeferredIcon::key() const {
+    return QStringLiteral("DeferredIcon");
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QList>
+#include <QMap>
+
+// An icon from an SVG file that does not read the file until a pixmap is needed that it does not
+// hold already. It may hold pixmaps rendered at build time from the same file by the same SVG
+// icon engine (tools/RecordImages.cpp), for the sizes window systems ask for at start; every
+// other size, mode or state is rendered from the file on demand. Either way the pixels are the
+// SVG icon engine's.
+class DeferredIcon : public QIconEngine {
+public:
+    // `rendered` as RecordImages writes it for an icon, kept as long as the icon lives (the
+    // pixels are not copied); empty for none.
+    explicit DeferredIcon(const QString& file, const QByteArray& rendered = QByteArray());
+
+    static QIcon Make(const QString& file, const QByteArray& rendered = QByteArray());
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine* clone() const override;
+    QString key() const override;
+
+private:
+    const QIcon& File();
+
+    QString FFile;
+    QByteArray FRendered;
+    bool FHasSizes = false;
+    QList<QSize> FAvailable;        // what the file's own icon reports
+    QMap<int, QByteArray> FPixmaps; // by side: premultiplied pixels, within FRendered
+    QIcon FFileIcon;                // the file's own icon, once needed
+};
