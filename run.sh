@@ -4,11 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 program=${1:-kelvora}
 case "$program" in
-    kelvora) target=Kelvora; path=app/Kelvora ;;
-    bounzel) target=Bounzel; path=ball/Bounzel ;;
+    kelvora) path=app/kelvora ;;
+    bounzel) path=ball/bounzel ;;
     *) echo "usage: $0 [kelvora|bounzel]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target "$target"
+cmake --build build --target "$program"
 exec "build/$path"

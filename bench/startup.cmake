@@ -5,7 +5,7 @@ add_executable(startup_kelvora ${PROJECT_SOURCE_DIR}/app/Kelvora.cpp
                ${CMAKE_CURRENT_LIST_DIR}/StartupProbe.cpp)
 target_link_libraries(startup_kelvora PRIVATE kelvora_app)
 target_compile_definitions(startup_kelvora PRIVATE
-    APPLICATION_ID="$<TARGET_PROPERTY:Kelvora,APPLICATION_ID>")
+    APPLICATION_ID="$<TARGET_PROPERTY:kelvora,APPLICATION_ID>")
 add_executable(startup_minimal ${CMAKE_CURRENT_LIST_DIR}/startup_minimal.cpp
                ${CMAKE_CURRENT_LIST_DIR}/StartupProbe.cpp)
 target_link_libraries(startup_minimal PRIVATE kelvora_widgets kelvora_report Qt6::Widgets)

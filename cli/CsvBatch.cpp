@@ -3,6 +3,7 @@
 #include "Angles.h"
 #include "CommandErrors.h"
 #include "CommandStrings.h"
+#include "LocaleNumbers.h"
 #include "ParameterArgs.h"
 
 #include <array>
@@ -44,9 +45,10 @@ void WriteHeader(CsvWriter& out) {
     out.EndRecord();
 }
 
-// What one record gives: the numbers of its row, or nothing with the error that stopped it.
+// What one record gives: the numbers of its output row (a cell without one is written empty),
+// the method used and the error that stopped the row, if any.
 struct RowResult {
-    std::array<long double, 10> Numbers{};
+    std::array<std::optional<long double>, 10> Numbers;
     std::optional<TSolveMethod> Method;
     std::string Error;
 };
@@ -75,6 +77,16 @@ RowInput InputOf(const std::vector<std::string>& fields, const std::vector<int>&
     return input;
 }
 
+// A failed row shows the sides and angles it was given, as read and in the input's unit, so that
+// its error stands beside its triangle; a cell that cannot be read stays empty (the error names
+// it). The output has no columns for the points. The first six numbers are the parameters AB to
+// Gamma.
+void KeepGivenNumbers(const TriangleInput& triangle, RowResult& result) {
+    for (size_t i = 0; i < 6; ++i)
+        if (triangle.Given[i])
+            result.Numbers[i] = ParseNumber(triangle.Texts[i], u'.');
+}
+
 RowResult SolveRow(const RowInput& input, TKelvora& solver) {
     RowResult result;
     try {
@@ -89,14 +101,15 @@ RowResult SolveRow(const RowInput& input, TKelvora& solver) {
                           solver.CircumRadius};
     } catch (const std::exception& e) {
         result.Error = e.what();
+        KeepGivenNumbers(input.Triangle, result);
     }
     return result;
 }
 
 void WriteRow(CsvWriter& out, const RowResult& row) {
-    for (const long double number : row.Numbers)
-        if (row.Error.empty())
-            out.Number(number);
+    for (const std::optional<long double>& number : row.Numbers)
+        if (number)
+            out.Number(*number);
         else
             out.Empty();
     if (row.Method)

@@ -9,8 +9,8 @@
 // with a point as the decimal separator by the window's number reader. The output has one
 // record per input record: every side and angle (angles in the input's unit), the perimeter,
 // the area, both radii, the name of the method used and the error that stopped the row, if
-// any; a failing row never stops the batch. Blank lines are skipped. Records are read, solved
-// and written one at a time.
+// any; a failing row never stops the batch and keeps the sides and angles it was given. Blank
+// lines are skipped. Records are read, solved and written one at a time.
 struct CsvBatchOptions {
     bool Radians = false;
 };

@@ -5,7 +5,8 @@
 //   fields: the writer quotes whatever the reader would split or unquote.
 // - The batch either refuses the header or writes its header and one record per input record
 //   that is not a blank line, each of twelve fields: ten numbers that read back with a point,
-//   the method and an empty error, or ten empty cells and an error.
+//   the method and an empty error, or an error with empty results after the sides and angles,
+//   which are empty or numbers that read back with a point (those the row gave).
 #include "CommandErrors.h"
 #include "CsvBatch.h"
 #include "FuzzCheck.h"
@@ -75,8 +76,8 @@ void CheckBatch(const QByteArray& bytes, const Records& input,
         Require(row.size() == 12, "twelve fields");
         const bool failed = !row[11].empty();
         for (size_t k = 0; k < 10; ++k) {
-            if (failed) {
-                Require(row[k].empty(), "a failed row has no numbers");
+            if (failed && (k >= 6 || row[k].empty())) {
+                Require(row[k].empty(), "a failed row has no results");
                 continue;
             }
             const QString number = QString::fromStdString(row[k]);

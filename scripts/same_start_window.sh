@@ -4,7 +4,7 @@
 # window's pixels and the window icon it gives the window system must be identical. For changes
 # that must leave the first screen as it was (start-up work moved or removed). A tool run by hand
 # on two builds, not one of the tests: its reference is the other build.
-# Usage: same_start_window.sh PATH/TO/Kelvora-before PATH/TO/Kelvora-after [scale factor]
+# Usage: same_start_window.sh PATH/TO/kelvora-before PATH/TO/kelvora-after [scale factor]
 # The scale factor (QT_SCALE_FACTOR, e.g. 1.5 or 2) applies to both; without it, 1.
 set -euo pipefail
 source "$(dirname "$0")/../tests/real/xvfb_lib.sh"

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 
@@ -26,7 +27,6 @@ void print(FILE* stream, const QString& text) {
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& description) {
-    const QString name = QCoreApplication::applicationName();
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -53,6 +53,10 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& desc
         parser.addOption(option);
     }
 
+    // The command as typed (kelvora), which may differ from the name people see (Kelvora).
+    QString command = QFileInfo(arguments.value(0)).fileName();
+    if (command.isEmpty())
+        command = QCoreApplication::applicationName();
     const bool parsed = parser.parse(arguments);
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         const QString problem = parsed ? QStringLiteral("Unexpected argument '%1'.")
@@ -60,16 +64,17 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& desc
                                        : parser.errorText();
         print(stderr, QStringLiteral("%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more "
                                      "information.\n")
-                          .arg(name, problem));
+                          .arg(command, problem));
         return 2;
     }
     if (parser.isSet(help)) {
         // Without an application object the parser does not know the executable's name.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), name));
+        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), command));
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                    QCoreApplication::applicationVersion()));
         return 0;
     }
     return std::nullopt;

@@ -312,17 +312,27 @@ private slots:
             << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
             << right + byThreeSides + ",\r\n" + right + byThreeSides + ",\r\n"
             << "" << 0;
+        // A failed row keeps the sides and angles it was given; a cell that cannot be read
+        // stays empty and its error names it.
         QTest::newRow("good and bad rows")
             << "C.UTF-8"
             << QByteArray("AB,BC,AC,Method\n1,1,5,\n3,x,5,\n3,4,5,2\n1,2,3,\n3,4,,\n3,4,5,0\n")
-            << ",,,,,,,,,," + byThreeSides +
+            << "1,1,5,,,,,,,," + byThreeSides +
                    ",Треугольник с заданными параметрами существовать не может\r\n"
-                   ",,,,,,,,,,,\"Неверное значение стороны BC : \"\"x\"\"\"\r\n" +
-                   right + byThreeSides + ",\r\n" + ",,,,,,,,,," + byThreeSides +
+                   "3,,5,,,,,,,,,\"Неверное значение стороны BC : \"\"x\"\"\"\r\n" +
+                   right + byThreeSides + ",\r\n" + "1,2,3,,,,,,,," + byThreeSides +
                    ",Floating point division by zero\r\n"
-                   ",,,,,,,,,,,Недостаточно данных для решения треугольника\r\n"
-                   ",,,,,,,,,,по стороне и двум прилегающим углам,\"Метод \"\"по стороне и двум "
+                   "3,4,,,,,,,,,,Недостаточно данных для решения треугольника\r\n"
+                   "3,4,5,,,,,,,,по стороне и двум прилегающим углам,\"Метод \"\"по стороне и двум "
                    "прилегающим углам\"\" не применим для решения заданного треугольника.\"\r\n"
+            << "" << 1;
+        // A failed row's numbers as solved rows write them: the fewest digits that read back as
+        // the value read, angles in the input's unit; the cells after an unreadable one too.
+        QTest::newRow("a failed row's numbers as read")
+            << "C.UTF-8" << QByteArray("AB,Alpha,Beta\n0.10, 90.0 ,1e2\n2.50,1e5000,1E1\n")
+            << QByteArray("0.1,,,90,100,,,,,,по стороне и двум прилегающим углам,"
+                          "Треугольник с заданными параметрами существовать не может\r\n"
+                          "2.5,,,,10,,,,,,,\"Неверное значение угла Альфа : \"\"1e5000\"\"\"\r\n")
             << "" << 1;
         QTest::newRow("quoted header with an unknown name")
             << "C.UTF-8" << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n") << QByteArray()
@@ -332,11 +342,11 @@ private slots:
             << QByteArray("\"Method\",AC,BC,AB\r\n\"по трем сторонам\",\"5\",4,\"3\"\r\n"
                           "\"2\r\nx\",5,4,3\r\n")
             << right + byThreeSides + ",\r\n" +
-                   ",,,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
+                   "3,4,5,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
             << "" << 1;
         QTest::newRow("a quote inside an unquoted cell is part of it")
             << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
-            << ",,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
+            << "3,4,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
                    byThreeSides + ",\r\n"
             << "" << 1;
         QTest::newRow("byte order mark and blank lines") << "C.UTF-8"
@@ -352,7 +362,7 @@ private slots:
             << "" << 1;
         QTest::newRow("a point in CSV also in a comma locale")
             << "ru_RU.UTF-8" << QByteArray("AB,BC,AC\n3.0,4,5\n3,0,4\n")
-            << right + byThreeSides + ",\r\n" + ",,,,,,,,,," + byThreeSides +
+            << right + byThreeSides + ",\r\n" + "3,0,4,,,,,,,," + byThreeSides +
                    ",Треугольник с заданными параметрами существовать не может\r\n"
             << "" << 1;
         QTest::newRow("unterminated quote")

@@ -2,7 +2,7 @@
 # Runs the real Bounzel in a private X server and looks at it as a user would: a sky-blue window
 # with a red, black-outlined ball that moves and stays inside the window; the "Закрыть" button
 # ends the program with status 0.
-# Usage: bounzel_ball.sh PATH/TO/Bounzel
+# Usage: bounzel_ball.sh PATH/TO/bounzel
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
 bounzel=$1

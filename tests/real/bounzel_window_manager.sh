@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the real Bounzel under a window manager (openbox) in a private X server and handles its
-# window as a user would: the window stands where it was designed; dragging its border neither
+# window as a user would: its window class is Bounzel, as its launcher entry names it, however the
+# command is spelt; the window stands where it was designed; dragging its border neither
 # resizes nor moves it, during the drag or after; a double click on its title bar maximises it,
 # with the button following the bottom-right corner, and another one gives back the designed
 # size at the same place; Enter on the focused "Закрыть" ends the program.
-# Usage: bounzel_window_manager.sh PATH/TO/Bounzel
+# Usage: bounzel_window_manager.sh PATH/TO/bounzel
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
 bounzel=$1
@@ -59,6 +60,8 @@ start_xvfb
 start_openbox
 start_program "$bounzel"
 window=$(wait_window Bounzel)
+class=$(window_class "$window")
+[ "$class" = "$(basename "$bounzel") Bounzel" ] || fail "the window's WM_CLASS is '$class'"
 wait_until "$REAL_TIMEOUT" test -n "$(frame_extents "$window")" || fail "openbox put no frame"
 read -r left right top bottom < <(frame_extents "$window")
 read -r x y width height < <(window_geometry "$window")

@@ -2,10 +2,13 @@
 # Runs a program with command lines as a terminal user types them, with no display at all (no
 # DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM): --help and --version answer and exit 0, anything
 # else gets a short usage message on stderr and exit 2, and Qt's own options still reach Qt.
-# Usage: command_line.sh PATH/TO/PROGRAM VERSION
+# The usage line and the messages name the command (kelvora), --version the program as people
+# see it (Kelvora).
+# Usage: command_line.sh PATH/TO/PROGRAM NAME VERSION
 set -euo pipefail
 executable=$1
-version=$2
+name=$2
+version=$3
 program=$(basename "$executable")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/command-line.XXXXXX")
@@ -25,10 +28,10 @@ no_display() {
 cases=(
     "--help|0|Usage: $program [options]"
     "-h|0|Usage: $program [options]"
-    "--version|0|$program $version"
-    "-v|0|$program $version"
-    "-style fusion -reverse --version|0|$program $version"
-    "-style=fusion --platform offscreen -v|0|$program $version"
+    "--version|0|$name $version"
+    "-v|0|$name $version"
+    "-style fusion -reverse --version|0|$name $version"
+    "-style=fusion --platform offscreen -v|0|$name $version"
     "--bogus|2|$program: Unknown option 'bogus'."
     "-x|2|$program: Unknown option 'x'."
     "report.rtf|2|$program: Unexpected argument 'report.rtf'."

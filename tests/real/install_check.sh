@@ -2,10 +2,13 @@
 # Checks what a desktop and a package manager need of an installed build, installed either by
 # `cmake --install` into a fresh prefix or as the Debian package that CPack makes, unpacked into
 # a throwaway root:
-#  - the three programs are in bin; every program there answers --version with the project's version, without a display,
-#    and has a manual page; the command-line solver solves without a display;
+#  - the three programs are in bin under lower-case commands; every program there answers
+#    --version with its name as people see it and the project's version, without a display,
+#    and has a manual page under the command's name; the command-line solver solves without a
+#    display;
 #  - every launcher entry validates, is named by its application ID, starts an installed
-#    program and names an icon that is installed under that ID and renders;
+#    program, gives the window class that program's name (which Qt takes from the application
+#    name that --version prints) and names an icon that is installed under that ID and renders;
 #  - every entry has AppStream metainfo of that ID that validates without warnings and
 #    describes that program and version.
 # The package must besides pass lintian without errors (its warnings are printed), carry the
@@ -72,20 +75,29 @@ accounted=("$prefix/share/doc/kelvora/changelog.gz" "$prefix/share/doc/kelvora/c
 # A program is run with no display at all: --version must not need one.
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
+# Each command and the name it shows: in --version, and as the X11 window class its launcher
+# entry names.
+declare -A shown_name=([kelvora]=Kelvora [kelvora-solve]=kelvora-solve [bounzel]=Bounzel)
+
 programs=()
 for executable in "$prefix"/bin/*; do
     program=$(basename "$executable")
     programs+=("$program")
     [ -x "$executable" ] || fail "bin/$program is not executable"
+    [ -n "${shown_name[$program]:-}" ] || fail "bin/$program is not one of the programs"
     answer=$(no_display "$executable" --version) || fail "$program --version failed"
-    [ "$answer" = "$program $version" ] || fail "$program --version says '$answer'"
+    [ "$answer" = "${shown_name[$program]} $version" ] || fail "$program --version says '$answer'"
     page="$prefix/share/man/man1/$program.1.gz"
     [ -s "$page" ] || fail "no manual page for $program"
     warnings=$(zcat "$page" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the manual page of $program has warnings:"$'\n'"$warnings"
+    # man -k and whatis find the page by the command in its NAME section.
+    name_line=$(zcat "$page" | awk 'previous == ".SH NAME" { print } { previous = $0 }')
+    [[ "$name_line" == "$program \\- "* ]] ||
+        fail "the manual page of $program names '$name_line'"
     accounted+=("$executable" "$page")
 done
-for program in Kelvora kelvora-solve Bounzel; do
+for program in "${!shown_name[@]}"; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ ${#programs[@]} -eq 3 ] || fail "installed programs: ${programs[*]}"
@@ -121,8 +133,10 @@ for file in "$prefix"/share/applications/*.desktop; do
     program=$(value Exec)
     [ "$program" = "$(basename "$(value TryExec)")" ] || fail "$id: Exec and TryExec differ"
     [ -x "$prefix/bin/$program" ] || fail "$id: Exec '$program' is not installed"
-    # Qt names the X11 window class after the program, which the panel matches to the entry.
-    [ "$(value StartupWMClass)" = "$program" ] || fail "$id: StartupWMClass is not $program"
+    # Qt names the X11 window class after the application name, which the panel matches to
+    # the entry.
+    [ "$(value StartupWMClass)" = "${shown_name[$program]}" ] ||
+        fail "$id: StartupWMClass is not ${shown_name[$program]}"
     for key in Name Comment; do
         in_russian "$key" "$file" || fail "$id: no $key[ru] in Cyrillic"
     done

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the real Kelvora in a Russian locale under a window manager (openbox) in a private X
 # server and reads the caption of every window it shows: the main window carries the program's
-# title (also as the name it has when minimised), the About window, the message boxes and the
+# title (also as the name it has when minimised) and the window class Kelvora that its launcher
+# entry names, however the command is spelt, the About window, the message boxes and the
 # save dialog carry exactly their own captions, the dialog's in Russian from Qt's translations.
-# Usage: kelvora_captions.sh PATH/TO/Kelvora
+# Usage: kelvora_captions.sh PATH/TO/kelvora
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
 kelvora=$1
@@ -54,6 +55,9 @@ for property in _NET_WM_NAME _NET_WM_ICON_NAME; do
     [ "$value" = "$caption" ] || fail "$property of the main window is '$value'"
 done
 note "main window: '$caption', also when minimised"
+class=$(window_class "$window")
+[ "$class" = "$(basename "$kelvora") Kelvora" ] || fail "the main window's WM_CLASS is '$class'"
+note "main window: WM_CLASS $class"
 
 # Help > About from the keyboard: Alt takes the menu bar, Right goes to "Справка", Down opens it
 # on its only shown entry.

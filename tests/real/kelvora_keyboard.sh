@@ -3,7 +3,7 @@
 # would: tick the three sides, type 3, 4 and 5, solve, save the report with Ctrl+S under a new
 # name; then reads the saved file with an independent RTF reader (unrtf) and closes the program
 # from its menu.
-# Usage: kelvora_keyboard.sh PATH/TO/Kelvora
+# Usage: kelvora_keyboard.sh PATH/TO/kelvora
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
 kelvora=$1

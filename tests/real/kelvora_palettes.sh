@@ -5,7 +5,7 @@
 # typed number, the report and the triangle picture: their contrast against what they stand on
 # (text at least 4.5 : 1, the picture's lines at least 3 : 1), and under the default palette
 # the black they are drawn in.
-# Usage: kelvora_palettes.sh PATH/TO/Kelvora
+# Usage: kelvora_palettes.sh PATH/TO/kelvora
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
 kelvora=$1

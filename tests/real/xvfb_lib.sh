@@ -133,6 +133,13 @@ wait_window() {
     echo "$id"
 }
 
+# window_class ID: the window's WM_CLASS as "INSTANCE CLASS": Qt takes the instance from the
+# command it was started as and the class from the application name, which the launcher
+# entry's StartupWMClass names (xdotool's --class ignores case and so cannot tell them apart).
+window_class() {
+    xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\(.*\)", "\(.*\)"$/\1 \2/p'
+}
+
 # window_title ID: the window's caption as the window system holds it (UTF-8).
 window_title() {
     xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
