@@ -105,9 +105,11 @@ struct Rings {
 };
 
 // The third-angle step and the method's formulas, in the arithmetic of Real; the rings end
-// rotated back. False when no rotation fits the method. Whatever fails inside the formulas
-// means that no such triangle exists.
-template <typename Real> bool CompleteRings(Rings& R, TSolveMethod Method) {
+// rotated back. False when no rotation fits the method. SidesKnown(V, Rotation) is called as soon
+// as the sides are complete, with the rings still rotated by Rotation. Whatever fails inside the
+// formulas means that no such triangle exists.
+template <typename Real, typename SidesHook>
+bool CompleteRings(Rings& R, TSolveMethod Method, SidesHook SidesKnown) {
     // Exactly two angles defined: the third is pi minus the other two, and counts as defined.
     if (std::uint8_t T = 0; FindTwoAnglesRotation(R.D, T)) {
         R.Rotate(T);
@@ -126,7 +128,9 @@ template <typename Real> bool CompleteRings(Rings& R, TSolveMethod Method) {
         return false;
     R.Rotate(Rotation);
     try {
-        ApplyMethod<Real>(Method, R.V, R.I);
+        CompleteSides<Real>(Method, R.V, R.I);
+        SidesKnown(std::as_const(R.V), Rotation);
+        CompleteAngles<Real>(Method, R.V);
     } catch (...) {
         throw ETriangleDoesntExists();
     }
@@ -156,6 +160,27 @@ void ComputeMeasures(long double AB, long double BC, long double AC, long double
     Area = NewArea.Value();
     InRadius = (NewArea / S).Value();
     CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
+}
+
+// The measures in plain arithmetic from rings rotated by Rotation (0, 4 or 8), where the side
+// of slot s is in slot (s + Rotation) mod 12. Each rotation names its slots as constants, so
+// that sides just computed are taken as they are rather than read back from the ring.
+void MeasuresOfRotated(const TParamValues& V, std::uint8_t Rotation, Measures& M) {
+    const auto From = [&](std::size_t AB, std::size_t BC, std::size_t AC) {
+        ComputeMeasures<PlainReal>(V[AB], V[BC], V[AC], M.Perimeter, M.Area, M.InRadius,
+                                   M.CircumRadius);
+    };
+    switch (Rotation) {
+    case 0:
+        From(11, 7, 3);
+        break;
+    case 4:
+        From(3, 11, 7);
+        break;
+    default:
+        From(7, 3, 11);
+        break;
+    }
 }
 
 // Where the 16-bit sign and exponent of a long double lie: after the 64-bit significand in the
@@ -208,11 +233,11 @@ bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
     if (!AllValuesFinite(Solver))
         return false;
     Rings R(Solver);
-    if (!CompleteRings<PlainReal>(R, Method))
-        return false;
     Measures M;
-    ComputeMeasures<PlainReal>(R.V[11], R.V[7], R.V[3], M.Perimeter, M.Area, M.InRadius,
-                               M.CircumRadius);
+    if (!CompleteRings<PlainReal>(R, Method, [&M](const TParamValues& V, std::uint8_t Rotation) {
+            MeasuresOfRotated(V, Rotation, M);
+        }))
+        return false;
     if (FailureFlags::Raised(R.V, M) || AnyNegative(R.V))
         return false;
     WriteInputFlags(Solver, R.I);
@@ -226,7 +251,7 @@ bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
 void SolveChecked(TKelvora& Solver, TSolveMethod Method) {
     WriteInputFlags(Solver, TParamFlags{});
     Rings R(Solver);
-    if (!CompleteRings<CheckedReal>(R, Method))
+    if (!CompleteRings<CheckedReal>(R, Method, [](const TParamValues&, std::uint8_t) {}))
         throw EMethodNotApplicable(Method);
     WriteInputFlags(Solver, R.I);
     WriteValues(Solver, R.V);
