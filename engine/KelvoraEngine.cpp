@@ -191,27 +191,39 @@ constexpr std::size_t SignAndExponentOffset = std::numeric_limits<long double>::
                                                   ? sizeof(long double) - 2
                                                   : 0;
 
+// The 16-bit sign and exponent of a long double, read as an integer: no load into the
+// floating-point unit.
+std::uint16_t SignAndExponent(const long double& Value) {
+    std::uint16_t Bits;
+    std::memcpy(&Bits, reinterpret_cast<const char*>(&Value) + SignAndExponentOffset, 2);
+    return Bits;
+}
+
+constexpr unsigned ExponentBits = 0x7fff;
+constexpr unsigned SignBit = 0x8000;
+
 // The twelve values of the solver are finite: none has all exponent bits set, as an infinity
-// or a NaN has. Only the 16-bit sign and exponent of each is read, in integer arithmetic: no
-// load into the floating-point unit. The values are read in the solver rather than in the ring
-// just copied from them (a narrow read of a wide store just made would stall).
+// or a NaN has. The values are read in the solver rather than in the ring just copied from
+// them (a narrow read of a wide store just made would stall).
 bool AllValuesFinite(const TKelvora& Solver) {
-    constexpr unsigned Exponent = 0x7fff;
     unsigned Overflows = 0; // bit 15 set by an exponent of all ones plus one
     ForEachSlot([&](auto Slot) {
-        std::uint16_t SignAndExponent;
-        std::memcpy(&SignAndExponent,
-                    reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) +
-                        SignAndExponentOffset,
-                    2);
-        Overflows |= (SignAndExponent & Exponent) + 1;
+        Overflows |= (SignAndExponent(Solver.*SlotTable[Slot].Value) & ExponentBits) + 1;
     });
-    return (Overflows & (Exponent + 1)) == 0;
+    return (Overflows & (ExponentBits + 1)) == 0;
 }
 
 // No side or angle may be negative; -0 passes. Rings rotated back.
 bool AnyNegative(const TParamValues& V) {
     return V[2] < 0 || V[10] < 0 || V[6] < 0 || V[11] < 0 || V[7] < 0 || V[3] < 0;
+}
+
+// Whether a side or angle has its sign bit set, as a negative number and -0 have. Most solves
+// have none, and are cleared by this integer test alone; the others are decided by AnyNegative.
+bool AnySignBit(const TParamValues& V) {
+    const unsigned Signs = SignAndExponent(V[2]) | SignAndExponent(V[10]) | SignAndExponent(V[6]) |
+                           SignAndExponent(V[11]) | SignAndExponent(V[7]) | SignAndExponent(V[3]);
+    return (Signs & SignBit) != 0;
 }
 
 void WriteMeasures(TKelvora& Solver, const Measures& M) {
@@ -238,7 +250,7 @@ bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
             MeasuresOfRotated(V, Rotation, M);
         }))
         return false;
-    if (FailureFlags::Raised(R.V, M) || AnyNegative(R.V))
+    if (FailureFlags::Raised(R.V, M) || (AnySignBit(R.V) && AnyNegative(R.V)))
         return false;
     WriteInputFlags(Solver, R.I);
     WriteValues(Solver, R.V);
