@@ -77,9 +77,12 @@ void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
     Solver.InputC = I[8] && I[9];
 }
 
+// The sides and angles of the ring, slots 2, 3, 6, 7, 10 and 11. No step of a solve writes the
+// coordinates, so they go back unchanged and are not copied.
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
     ForEachSlot([&](auto Slot) {
-        std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
+        if constexpr (Slot % 4 >= 2)
+            std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
     });
 }
 
