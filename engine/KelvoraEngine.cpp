@@ -223,6 +223,8 @@ bool AnyNegative(const TParamValues& V) {
 
 // Whether a side or angle has its sign bit set, as a negative number and -0 have. Most solves
 // have none, and are cleared by this integer test alone; the others are decided by AnyNegative.
+// Some of the values were just stored, yet these narrow reads measured cheaper than loading the
+// six values into the floating-point unit to compare them.
 bool AnySignBit(const TParamValues& V) {
     const unsigned Signs = SignAndExponent(V[2]) | SignAndExponent(V[10]) | SignAndExponent(V[6]) |
                            SignAndExponent(V[11]) | SignAndExponent(V[7]) | SignAndExponent(V[3]);
