@@ -169,7 +169,8 @@ int main(int Argc, char** Argv) {
     benchmark::RunSpecifiedBenchmarks(&Reporter);
     benchmark::Shutdown();
 
-    std::printf("\nSolve / baseline, median CPU time (target <= 1.5):\n");
+    std::printf("\nSolve / baseline, median CPU time (target <= 1.5 for method 0, <= 1.3 for "
+                "methods 1 to 3):\n");
     for (TSolveMethod Method = 0; Method < SolveMethodCount; ++Method) {
         const std::string Suffix = "/method" + std::to_string(Method);
         const auto Solved = Reporter.Times.find("Solve" + Suffix);

@@ -77,9 +77,12 @@ void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
     Solver.InputC = I[8] && I[9];
 }
 
+// The sides and angles of the ring, slots 2, 3, 6, 7, 10 and 11. No step of a solve writes the
+// coordinates, so they go back unchanged and are not copied.
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
     ForEachSlot([&](auto Slot) {
-        std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
+        if constexpr (Slot % 4 >= 2)
+            std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
     });
 }
 
@@ -105,9 +108,11 @@ struct Rings {
 };
 
 // The third-angle step and the method's formulas, in the arithmetic of Real; the rings end
-// rotated back. False when no rotation fits the method. Whatever fails inside the formulas
-// means that no such triangle exists.
-template <typename Real> bool CompleteRings(Rings& R, TSolveMethod Method) {
+// rotated back. False when no rotation fits the method. SidesKnown(V, Rotation) is called as soon
+// as the sides are complete, with the rings still rotated by Rotation. Whatever fails inside the
+// formulas means that no such triangle exists.
+template <typename Real, typename SidesHook>
+bool CompleteRings(Rings& R, TSolveMethod Method, SidesHook SidesKnown) {
     // Exactly two angles defined: the third is pi minus the other two, and counts as defined.
     if (std::uint8_t T = 0; FindTwoAnglesRotation(R.D, T)) {
         R.Rotate(T);
@@ -126,7 +131,9 @@ template <typename Real> bool CompleteRings(Rings& R, TSolveMethod Method) {
         return false;
     R.Rotate(Rotation);
     try {
-        ApplyMethod<Real>(Method, R.V, R.I);
+        CompleteSides<Real>(Method, R.V, R.I);
+        SidesKnown(std::as_const(R.V), Rotation);
+        CompleteAngles<Real>(Method, R.V);
     } catch (...) {
         throw ETriangleDoesntExists();
     }
@@ -158,6 +165,27 @@ void ComputeMeasures(long double AB, long double BC, long double AC, long double
     CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
 }
 
+// The measures in plain arithmetic from rings rotated by Rotation (0, 4 or 8), where the side
+// of slot s is in slot (s + Rotation) mod 12. Each rotation names its slots as constants, so
+// that sides just computed are taken as they are rather than read back from the ring.
+void MeasuresOfRotated(const TParamValues& V, std::uint8_t Rotation, Measures& M) {
+    const auto From = [&](std::size_t AB, std::size_t BC, std::size_t AC) {
+        ComputeMeasures<PlainReal>(V[AB], V[BC], V[AC], M.Perimeter, M.Area, M.InRadius,
+                                   M.CircumRadius);
+    };
+    switch (Rotation) {
+    case 0:
+        From(11, 7, 3);
+        break;
+    case 4:
+        From(3, 11, 7);
+        break;
+    default:
+        From(7, 3, 11);
+        break;
+    }
+}
+
 // Where the 16-bit sign and exponent of a long double lie: after the 64-bit significand in the
 // x87 format, in the highest two bytes of IEEE binary128 (the lowest on a big-endian machine).
 // Both formats have 15 exponent bits; the two bytes read as a native 16-bit integer either way.
@@ -166,27 +194,41 @@ constexpr std::size_t SignAndExponentOffset = std::numeric_limits<long double>::
                                                   ? sizeof(long double) - 2
                                                   : 0;
 
+// The 16-bit sign and exponent of a long double, read as an integer: no load into the
+// floating-point unit.
+std::uint16_t SignAndExponent(const long double& Value) {
+    std::uint16_t Bits;
+    std::memcpy(&Bits, reinterpret_cast<const char*>(&Value) + SignAndExponentOffset, 2);
+    return Bits;
+}
+
+constexpr unsigned ExponentBits = 0x7fff;
+constexpr unsigned SignBit = 0x8000;
+
 // The twelve values of the solver are finite: none has all exponent bits set, as an infinity
-// or a NaN has. Only the 16-bit sign and exponent of each is read, in integer arithmetic: no
-// load into the floating-point unit. The values are read in the solver rather than in the ring
-// just copied from them (a narrow read of a wide store just made would stall).
+// or a NaN has. The values are read in the solver rather than in the ring just copied from
+// them (a narrow read of a wide store just made would stall).
 bool AllValuesFinite(const TKelvora& Solver) {
-    constexpr unsigned Exponent = 0x7fff;
     unsigned Overflows = 0; // bit 15 set by an exponent of all ones plus one
     ForEachSlot([&](auto Slot) {
-        std::uint16_t SignAndExponent;
-        std::memcpy(&SignAndExponent,
-                    reinterpret_cast<const char*>(&(Solver.*SlotTable[Slot].Value)) +
-                        SignAndExponentOffset,
-                    2);
-        Overflows |= (SignAndExponent & Exponent) + 1;
+        Overflows |= (SignAndExponent(Solver.*SlotTable[Slot].Value) & ExponentBits) + 1;
     });
-    return (Overflows & (Exponent + 1)) == 0;
+    return (Overflows & (ExponentBits + 1)) == 0;
 }
 
 // No side or angle may be negative; -0 passes. Rings rotated back.
 bool AnyNegative(const TParamValues& V) {
     return V[2] < 0 || V[10] < 0 || V[6] < 0 || V[11] < 0 || V[7] < 0 || V[3] < 0;
+}
+
+// Whether a side or angle has its sign bit set, as a negative number and -0 have. Most solves
+// have none, and are cleared by this integer test alone; the others are decided by AnyNegative.
+// Some of the values were just stored, yet these narrow reads measured cheaper than loading the
+// six values into the floating-point unit to compare them.
+bool AnySignBit(const TParamValues& V) {
+    const unsigned Signs = SignAndExponent(V[2]) | SignAndExponent(V[10]) | SignAndExponent(V[6]) |
+                           SignAndExponent(V[11]) | SignAndExponent(V[7]) | SignAndExponent(V[3]);
+    return (Signs & SignBit) != 0;
 }
 
 void WriteMeasures(TKelvora& Solver, const Measures& M) {
@@ -208,12 +250,12 @@ bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
     if (!AllValuesFinite(Solver))
         return false;
     Rings R(Solver);
-    if (!CompleteRings<PlainReal>(R, Method))
-        return false;
     Measures M;
-    ComputeMeasures<PlainReal>(R.V[11], R.V[7], R.V[3], M.Perimeter, M.Area, M.InRadius,
-                               M.CircumRadius);
-    if (FailureFlags::Raised(R.V, M) || AnyNegative(R.V))
+    if (!CompleteRings<PlainReal>(R, Method, [&M](const TParamValues& V, std::uint8_t Rotation) {
+            MeasuresOfRotated(V, Rotation, M);
+        }))
+        return false;
+    if (FailureFlags::Raised(R.V, M) || (AnySignBit(R.V) && AnyNegative(R.V)))
         return false;
     WriteInputFlags(Solver, R.I);
     WriteValues(Solver, R.V);
@@ -226,7 +268,7 @@ bool SolveUnchecked(TKelvora& Solver, TSolveMethod Method) {
 void SolveChecked(TKelvora& Solver, TSolveMethod Method) {
     WriteInputFlags(Solver, TParamFlags{});
     Rings R(Solver);
-    if (!CompleteRings<CheckedReal>(R, Method))
+    if (!CompleteRings<CheckedReal>(R, Method, [](const TParamValues&, std::uint8_t) {}))
         throw EMethodNotApplicable(Method);
     WriteInputFlags(Solver, R.I);
     WriteValues(Solver, R.V);
