@@ -2,8 +2,7 @@
 
 #include "Exception.h"
 #include "PlatformStrings.h"
-
-#include <charconv>
+#include "ShortestChars.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void CsvWriter::Text(std::string_view text) {
 void CsvWriter::Number(long double value) {
     Separate();
     char digits[64];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    const auto [end, error] = ShortestChars(digits, digits + sizeof digits, value);
     if (error == std::errc())
         FBuffer.append(digits, end);
 }
