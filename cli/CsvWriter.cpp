@@ -8,6 +8,16 @@ namespace {
 
 constexpr size_t FlushSize = 1 << 16;
 
+// A field that holds a comma, a double quote or a line break is quoted. A loop without an early
+// exit, which the compiler turns into one that checks 16 characters at a time (the method names
+// are about 60 bytes); string_view::find_first_of calls memchr once per character.
+bool NeedsQuotes(std::string_view text) {
+    bool special = false;
+    for (const char c : text)
+        special |= (c == ',') | (c == '"') | (c == '\r') | (c == '\n');
+    return special;
+}
+
 } // namespace
 
 CsvWriter::CsvWriter(QIODevice& out, QString name) : FOut(out), FName(std::move(name)) {
@@ -22,7 +32,7 @@ void CsvWriter::Separate() {
 
 void CsvWriter::Text(std::string_view text) {
     Separate();
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(text)) {
         FBuffer += text;
         return;
     }
