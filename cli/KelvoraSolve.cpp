@@ -1,10 +1,8 @@
 // kelvora-solve: the triangle solver of Kelvora on the command line.
-#include "CsvOnlyCommand.h"
 #include "ProjectVersion.h"
 #include "QtTranslations.h"
 #include "SolveCommand.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -52,11 +50,7 @@ private:
     std::optional<QTemporaryDir> FDir;
 };
 
-// A CSV batch needs Qt Core only (see IsCsvOnlyCommand); everything else gets the GUI
-// application on its headless platform.
-std::unique_ptr<QCoreApplication> StartApplication(int& argc, char* argv[]) {
-    if (IsCsvOnlyCommand(argc, argv))
-        return std::make_unique<QCoreApplication>(argc, argv);
+std::unique_ptr<QGuiApplication> StartApplication(int& argc, char* argv[]) {
     ChooseHeadlessPlatform();
     const StartRuntimeDir runtimeDir;
     return std::make_unique<QGuiApplication>(argc, argv);
@@ -65,7 +59,7 @@ std::unique_ptr<QCoreApplication> StartApplication(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::unique_ptr<QCoreApplication> application = StartApplication(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = StartApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvora-solve"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProjectVersion));
     // The program speaks Russian; Qt's own words in --help and its errors follow.
