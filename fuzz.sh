@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# ./fuzz.sh [seconds] [target...]   fuzzes each target (number, rtf, solve, csv; default all) for
-# the given time (default 60 s) with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer.
+# ./fuzz.sh [seconds] [target...]   fuzzes each target (number, rtf, solve, csv, shortest; default
+# all) for the given time (default 60 s) with libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # Builds with clang into build-fuzz/. New inputs are collected in build-fuzz/corpus/<target>/,
 # the fuzzer's output in build-fuzz/fuzz-<target>.log; a failing input is written to
 # build-fuzz/findings/ and the script stops with an error.
@@ -12,7 +13,7 @@ cd "$(dirname "$0")"
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(number rtf solve csv)
+[ ${#targets[@]} -eq 0 ] && targets=(number rtf solve csv shortest)
 
 scripts/install-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,11 +67,12 @@ RowInput InputOf(const std::vector<std::string>& fields, const std::vector<int>&
     for (size_t i = 0; i < columns.size(); ++i) {
         if (fields[i].empty())
             continue;
-        const QString text = QString::fromUtf8(fields[i]);
+        QString text = QString::fromUtf8(fields[i]);
+        // Moved, not copied: a copy costs two atomic reference count changes per cell.
         if (columns[i] == MethodColumn) {
-            input.Method = text;
+            input.Method = std::move(text);
         } else {
-            input.Triangle.Texts[size_t(columns[i])] = text;
+            input.Triangle.Texts[size_t(columns[i])] = std::move(text);
             input.Triangle.Given[size_t(ParameterOf(columns[i]))] = true;
         }
     }

@@ -73,11 +73,13 @@ QList<TSolveMethod> ApplicableMethods(const TKelvora& solver) {
     return list;
 }
 
+// Without the list ApplicableMethods builds: a CSV batch asks this once per row.
 TSolveMethod FirstApplicableMethod(const TKelvora& solver) {
-    const QList<TSolveMethod> methods = ApplicableMethods(solver);
-    if (methods.isEmpty())
-        throw Exception(SNotEnoughData);
-    return methods.constFirst();
+    const TSolveMethods methods = solver.GetApplicableMethods();
+    for (TSolveMethod method = 0; method < SolveMethodCount; ++method)
+        if (Contains(methods, method))
+            return method;
+    throw Exception(SNotEnoughData);
 }
 
 QString MethodName(TSolveMethod method) {
