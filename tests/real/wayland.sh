@@ -174,10 +174,12 @@ bounzel)
         fail "the ball stayed at $first"
     note "ball moved to $ball"
 
-    # Dragging the bottom right corner outwards does not resize the window in its normal state.
-    # Weston answers the drag with configure events asking for a larger size; the check waits for
-    # one of them, and after the release for the program to have answered Weston's last one
-    # (acknowledged it and drawn a frame after it), and only then looks at the window.
+    # Dragging the bottom right corner outwards does not keep the window larger in its normal
+    # state. Weston answers the drag with configure events asking for a larger size; the check
+    # waits for one of them, and after the release for the program to have answered Weston's last
+    # one (acknowledged it and drawn a frame after it). The program may take the larger size for a
+    # moment and put its own back a little later, so the check then waits for the designed size,
+    # which a program without the lock never returns to.
     corner_x=$((output_x + win_x + win_w - 2)) corner_y=$((output_y + win_y + win_h - 2))
     xdotool mousemove --sync "$corner_x" "$corner_y" mousedown 1 \
         mousemove --sync $((corner_x + 5)) $((corner_y + 20))
@@ -187,8 +189,7 @@ bounzel)
     xdotool mouseup 1
     wait_until "$REAL_TIMEOUT" answered_since "$configures_in_drag" ||
         fail "the program did not answer Weston's configure after the drag: $(configure_state)"
-    look || fail "no window after the drag"
-    [ "${client%%+*}" = 700x430 ] || fail "after a drag the client area is $client"
+    wait_until "$REAL_TIMEOUT" client_is 700x430 || fail "after a drag the client area is $client"
     note "dragging the corner to $asked leaves the client area at $client"
 
     # Maximised, it fills the output; restored, it has its designed size again.
