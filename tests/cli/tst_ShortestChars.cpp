@@ -119,7 +119,7 @@ private slots:
         char text[4];
         const auto [end, error] = ShortestChars(text, text + sizeof text, 0.1234L);
         QVERIFY(error == std::errc::value_too_large);
-        QCOMPARE(end, text + sizeof text);
+        QVERIFY(end == text + sizeof text); // pointers: QCOMPARE would compare char* as strings
     }
 };
 
