@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QPixmap>
+#include <cstring>
 
 DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
     : FFile(file), FRendered(rendered) {
@@ -12,14 +13,13 @@ DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
     in.setVersion(QDataStream::Qt_6_0);
     qint32 count = 0;
     in >> FAvailable >> count;
-    // The pixels stay where they are; only where each size's begin is noted.
+    // The compressed pixels stay where they are; only where each size's begin is noted.
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QSize size;
         qint64 length = 0;
         in >> size >> length;
         const qint64 at = in.device()->pos();
-        if (length != qint64(size.width()) * size.height() * 4 || at + length > rendered.size() ||
-            in.skipRawData(int(length)) != length)
+        if (length < 0 || at + length > rendered.size() || in.skipRawData(int(length)) != length)
             return;
         FPixmaps.insert(size.width(), QByteArray::fromRawData(rendered.constData() + at, length));
     }
@@ -45,9 +45,12 @@ QPixmap DeferredIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State s
     const auto held = FPixmaps.constFind(size.width());
     if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
         held != FPixmaps.cend()) {
-        const QImage image(reinterpret_cast<const uchar*>(held->constData()), size.width(),
-                           size.height(), QImage::Format_ARGB32_Premultiplied);
-        return QPixmap::fromImage(image.copy());
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        const QByteArray pixels = qUncompress(*held);
+        if (pixels.size() == image.sizeInBytes()) {
+            std::memcpy(image.bits(), pixels.constData(), pixels.size());
+            return QPixmap::fromImage(std::move(image));
+        }
     }
     return File().pixmap(size, 1.0, mode, state);
 }

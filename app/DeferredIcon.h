@@ -13,8 +13,8 @@
 // SVG icon engine's.
 class DeferredIcon : public QIconEngine {
 public:
-    // `rendered` as RecordImages writes it for an icon, kept as long as the icon lives (the
-    // pixels are not copied); empty for none.
+    // `rendered` as RecordImages writes it for an icon, kept as long as the icon lives (a size's
+    // pixels are unpacked only when asked for); empty for none.
     explicit DeferredIcon(const QString& file, const QByteArray& rendered = QByteArray());
 
     static QIcon Make(const QString& file, const QByteArray& rendered = QByteArray());
@@ -33,6 +33,6 @@ private:
     QByteArray FRendered;
     bool FHasSizes = false;
     QList<QSize> FAvailable;        // what the file's own icon reports
-    QMap<int, QByteArray> FPixmaps; // by side: premultiplied pixels, within FRendered
+    QMap<int, QByteArray> FPixmaps; // by side: compressed premultiplied pixels, in FRendered
     QIcon FFileIcon;                // the file's own icon, once needed
 };

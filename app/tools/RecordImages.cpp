@@ -140,8 +140,9 @@ QByteArray RecordPicture(const QString& file) {
     return script;
 }
 
-// The icon's available sizes, then for each size its pixmap's premultiplied pixels after their
-// length, kept as they are, so that the program uses them where they lie.
+// The icon's available sizes, then for each size its pixmap's premultiplied pixels, compressed
+// by qCompress, after their length. Compressed, the sizes nobody asks for take no memory when
+// the program runs, and the few it asks for are read from a few pages.
 QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
     const QIcon icon(file);
     if (icon.isNull())
@@ -157,9 +158,9 @@ QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.size() != QSize(side, side))
             Fail(QStringLiteral("%1 gave no %2-pixel pixmap").arg(file, text));
-        out << image.size() << qint64(image.sizeInBytes());
-        out.writeRawData(reinterpret_cast<const char*>(image.constBits()),
-                         int(image.sizeInBytes()));
+        const QByteArray packed = qCompress(image.constBits(), int(image.sizeInBytes()), 9);
+        out << image.size() << qint64(packed.size());
+        out.writeRawData(packed.constData(), int(packed.size()));
     }
     return data;
 }
