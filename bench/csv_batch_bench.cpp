@@ -12,6 +12,10 @@
 //   and written again, so the same output text goes through the reader and the writer.
 // Prints rows per CPU second, the ratios of the baselines to the program, and the peak resident
 // memory at both sizes. Output goes to /dev/null: the figures are the work, not the disk.
+// The runs are kept on the processor the benchmark starts on: the virtual processors of a
+// shared machine may run at speeds half apart, and where each run landed decided the ratio.
+// That speed also changes over seconds, so the median of each round's own solve / copy ratio
+// (the two run one right after the other) is printed beside the ratio of the medians.
 #include "CsvReader.h"
 #include "CsvWriter.h"
 #include "LocaleNumbers.h"
@@ -26,6 +30,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <sched.h>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -136,6 +141,18 @@ void Generate(const std::string& path, long rows) {
     std::fclose(file);
 }
 
+// Keeps this process, and so the runs it starts, on the processor it is running on.
+void StayOnThisProcessor() {
+    const int cpu = sched_getcpu();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(cpu, &set);
+    if (cpu < 0 || sched_setaffinity(0, sizeof set, &set) != 0)
+        std::perror("keeping the runs on one processor");
+    else
+        std::printf("all runs on processor %d\n", cpu);
+}
+
 struct Run {
     double cpuSeconds; // user + system: steadier than wall time on a shared machine
     long peakKiB;
@@ -181,19 +198,21 @@ int main(int argc, char* argv[]) {
         return std::string(argv[1]) == "--copy" ? Copy(in, out) : Echo(in, out);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    StayOnThisProcessor();
     QTemporaryDir dir;
     std::printf("rows per CPU second (user + system), median of %d runs; ratio = baseline / "
-                "solve\n",
+                "solve; paired = median over the rounds of the ratio of a round's solve and copy,\n"
+                "which run one right after the other\n",
                 runs);
-    std::printf("%9s %12s %12s %12s %6s %6s %11s %11s\n", "rows", "solve", "copy", "echo", "copy",
-                "echo", "solve peak", "copy peak");
+    std::printf("%9s %12s %12s %12s %6s %6s %6s %11s %11s\n", "rows", "solve", "copy", "echo",
+                "copy", "echo", "paired", "solve peak", "copy peak");
     std::vector<long> peaks;
     for (const long rows : {100'000L, 1'000'000L}) {
         const std::string input = dir.filePath("batch.csv").toStdString();
         const std::string solved = dir.filePath("solved.csv").toStdString();
         Generate(input, rows);
         Spawn({KELVORA_SOLVE, "--csv", input, solved});
-        std::vector<double> solve, copy, echo;
+        std::vector<double> solve, copy, echo, paired;
         long solvePeak = 0, copyPeak = 0;
         for (int i = 0; i < runs; ++i) {
             const Run s = Spawn({KELVORA_SOLVE, "--csv", input, "/dev/null"});
@@ -202,15 +221,16 @@ int main(int argc, char* argv[]) {
             solve.push_back(s.cpuSeconds);
             copy.push_back(c.cpuSeconds);
             echo.push_back(e.cpuSeconds);
+            paired.push_back(s.cpuSeconds / c.cpuSeconds);
             solvePeak = std::max(solvePeak, s.peakKiB);
             copyPeak = std::max(copyPeak, c.peakKiB);
         }
         const double solveRate = double(rows) / Median(solve);
         const double copyRate = double(rows) / Median(copy);
         const double echoRate = double(rows) / Median(echo);
-        std::printf("%9ld %12.0f %12.0f %12.0f %6.2f %6.2f %7.1f MiB %7.1f MiB\n", rows, solveRate,
-                    copyRate, echoRate, copyRate / solveRate, echoRate / solveRate,
-                    solvePeak / 1024.0, copyPeak / 1024.0);
+        std::printf("%9ld %12.0f %12.0f %12.0f %6.2f %6.2f %6.2f %7.1f MiB %7.1f MiB\n", rows,
+                    solveRate, copyRate, echoRate, copyRate / solveRate, echoRate / solveRate,
+                    Median(paired), solvePeak / 1024.0, copyPeak / 1024.0);
         peaks.push_back(solvePeak);
     }
     std::printf("peak memory of the program at 1,000,000 rows / at 100,000 rows: %.3f\n",
