@@ -1,5 +1,5 @@
 // The window icon's pixmaps prepared at build time against what Qt's SVG icon engine renders
-// from the same file when the program runs: every size the program holds, and a size it does not
+// from the same file when the program runs: every size the program holds, and sizes it does not
 // hold, must give the same pixels.
 #include "BuiltImages.h"
 #include "DeferredIcon.h"
