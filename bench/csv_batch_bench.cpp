@@ -146,7 +146,8 @@ void StayOnThisProcessor() {
     const int cpu = sched_getcpu();
     cpu_set_t set;
     CPU_ZERO(&set);
-    CPU_SET(cpu, &set);
+    if (cpu >= 0)
+        CPU_SET(cpu, &set);
     if (cpu < 0 || sched_setaffinity(0, sizeof set, &set) != 0)
         std::perror("keeping the runs on one processor");
     else
