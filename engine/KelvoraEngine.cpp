@@ -5,6 +5,7 @@
 #include "FailureFlags.h"
 #include "MethodFormulas.h"
 #include "ParamRing.h"
+#include "ParameterTable.h"
 #include "PlainMath.h"
 
 #include <bit>
@@ -14,27 +15,21 @@
 
 namespace {
 
-// Where each ring slot comes from in the solver.
+// Where each ring slot comes from in the solver, and whether it is a coordinate.
 struct SlotSource {
     bool TKelvora::*Defined;
-    bool TKelvora::*Input;
     long double TKelvora::*Value;
+    bool Coordinate;
 };
 
-constexpr std::array<SlotSource, SlotCount> SlotTable = {{
-    {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AX},
-    {&TKelvora::DefinedA, &TKelvora::InputA, &TKelvora::AY},
-    {&TKelvora::DefinedAlpha, &TKelvora::InputAlpha, &TKelvora::Alpha},
-    {&TKelvora::DefinedAC, &TKelvora::InputAC, &TKelvora::AC},
-    {&TKelvora::DefinedB, &TKelvora::InputB, &TKelvora::BX},
-    {&TKelvora::DefinedB, &TKelvora::InputB, &TKelvora::BY},
-    {&TKelvora::DefinedGamma, &TKelvora::InputGamma, &TKelvora::Gamma},
-    {&TKelvora::DefinedBC, &TKelvora::InputBC, &TKelvora::BC},
-    {&TKelvora::DefinedC, &TKelvora::InputC, &TKelvora::CX},
-    {&TKelvora::DefinedC, &TKelvora::InputC, &TKelvora::CY},
-    {&TKelvora::DefinedBeta, &TKelvora::InputBeta, &TKelvora::Beta},
-    {&TKelvora::DefinedAB, &TKelvora::InputAB, &TKelvora::AB},
-}};
+constexpr std::array<SlotSource, SlotCount> SlotTable = [] {
+    std::array<SlotSource, SlotCount> Table{};
+    for (const TParameterInfo& Parameter : Parameters)
+        for (std::size_t K = 0; K < Parameter.NumberCount(); ++K)
+            Table[Parameter.Numbers[K].Slot] = {Parameter.Defined, Parameter.Numbers[K].Value,
+                                                Parameter.Kind == TParameterKind::Point};
+    return Table;
+}();
 
 // Calls Visit(Slot) for every slot, with the slot number as a constant, so that the table's
 // member pointers become fixed offsets rather than being loaded one by one.
@@ -43,6 +38,14 @@ template <typename Visitor> void ForEachSlot(Visitor Visit) {
         (Visit(std::integral_constant<std::size_t, Slot>{}), ...);
     }
     (std::make_index_sequence<SlotTable.size()>{});
+}
+
+// Calls Visit(Parameter) for every parameter, with its index as a constant, for the same reason.
+template <typename Visitor> void ForEachParameter(Visitor Visit) {
+    [&]<std::size_t... Parameter>(std::index_sequence<Parameter...>) {
+        (Visit(std::integral_constant<std::size_t, Parameter>{}), ...);
+    }
+    (std::make_index_sequence<ParameterCount>{});
 }
 
 // The defined flags as bits, bit k for slot k.
@@ -64,24 +67,22 @@ TParamValues ValueRing(const TKelvora& Solver) {
     return Ring;
 }
 
-// A point's input flag is true only when both of its slots are.
+// A parameter's input flag is true only when the slots of all its numbers are: a point's both.
 void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
-    Solver.InputAlpha = I[2];
-    Solver.InputAC = I[3];
-    Solver.InputGamma = I[6];
-    Solver.InputBC = I[7];
-    Solver.InputBeta = I[10];
-    Solver.InputAB = I[11];
-    Solver.InputA = I[0] && I[1];
-    Solver.InputB = I[4] && I[5];
-    Solver.InputC = I[8] && I[9];
+    ForEachParameter([&](auto Index) {
+        constexpr TParameterInfo Parameter = Parameters[Index];
+        bool All = true;
+        for (std::size_t K = 0; K < Parameter.NumberCount(); ++K)
+            All = All && I[Parameter.Numbers[K].Slot];
+        Solver.*Parameter.Input = All;
+    });
 }
 
-// The sides and angles of the ring, slots 2, 3, 6, 7, 10 and 11. No step of a solve writes the
-// coordinates, so they go back unchanged and are not copied.
+// The sides and angles of the ring. No step of a solve writes the coordinates, so they go back
+// unchanged and are not copied.
 void WriteValues(TKelvora& Solver, const TParamValues& Ring) {
     ForEachSlot([&](auto Slot) {
-        if constexpr (Slot % 4 >= 2)
+        if constexpr (!SlotTable[Slot].Coordinate)
             std::memcpy(&(Solver.*SlotTable[Slot].Value), &Ring[Slot], sizeof(long double));
     });
 }
@@ -116,10 +117,10 @@ bool CompleteRings(Rings& R, TSolveMethod Method, SidesHook SidesKnown) {
     // Exactly two angles defined: the third is pi minus the other two, and counts as defined.
     if (std::uint8_t T = 0; FindTwoAnglesRotation(R.D, T)) {
         R.Rotate(T);
-        R.D |= 1U << 10;
-        R.I[2] = true;
-        R.I[6] = true;
-        R.V[10] = ((Pi - Real(R.V[2])) - Real(R.V[6])).Value();
+        R.D |= 1U << SlotBeta;
+        R.I[SlotAlpha] = true;
+        R.I[SlotGamma] = true;
+        R.V[SlotBeta] = ((Pi - Real(R.V[SlotAlpha])) - Real(R.V[SlotGamma])).Value();
         // A method may overwrite the third angle: it is computed all the same, so that its
         // failure is seen.
         FailureFlags::KeepStored(R.V);
@@ -165,23 +166,25 @@ void ComputeMeasures(long double AB, long double BC, long double AC, long double
     CircumRadius = (((SideAB * SideBC) * SideAC) / (NewArea * 4)).Value();
 }
 
-// The measures in plain arithmetic from rings rotated by Rotation (0, 4 or 8), where the side
-// of slot s is in slot (s + Rotation) mod 12. Each rotation names its slots as constants, so
-// that sides just computed are taken as they are rather than read back from the ring.
+// The measures in plain arithmetic from rings rotated by Rotation (0, 4 or 8). Each rotation
+// names its slots as constants, so that sides just computed are taken as they are rather than
+// read back from the ring.
+template <std::size_t Rotation> void MeasuresOfRotated(const TParamValues& V, Measures& M) {
+    ComputeMeasures<PlainReal>(V[Rotated(SlotAB, Rotation)], V[Rotated(SlotBC, Rotation)],
+                               V[Rotated(SlotAC, Rotation)], M.Perimeter, M.Area, M.InRadius,
+                               M.CircumRadius);
+}
+
 void MeasuresOfRotated(const TParamValues& V, std::uint8_t Rotation, Measures& M) {
-    const auto From = [&](std::size_t AB, std::size_t BC, std::size_t AC) {
-        ComputeMeasures<PlainReal>(V[AB], V[BC], V[AC], M.Perimeter, M.Area, M.InRadius,
-                                   M.CircumRadius);
-    };
     switch (Rotation) {
     case 0:
-        From(11, 7, 3);
+        MeasuresOfRotated<0>(V, M);
         break;
     case 4:
-        From(3, 11, 7);
+        MeasuresOfRotated<4>(V, M);
         break;
     default:
-        From(7, 3, 11);
+        MeasuresOfRotated<8>(V, M);
         break;
     }
 }
@@ -218,7 +221,8 @@ bool AllValuesFinite(const TKelvora& Solver) {
 
 // No side or angle may be negative; -0 passes. Rings rotated back.
 bool AnyNegative(const TParamValues& V) {
-    return V[2] < 0 || V[10] < 0 || V[6] < 0 || V[11] < 0 || V[7] < 0 || V[3] < 0;
+    return V[SlotAlpha] < 0 || V[SlotBeta] < 0 || V[SlotGamma] < 0 || V[SlotAB] < 0 ||
+           V[SlotBC] < 0 || V[SlotAC] < 0;
 }
 
 // Whether a side or angle has its sign bit set, as a negative number and -0 have. Most solves
@@ -226,8 +230,9 @@ bool AnyNegative(const TParamValues& V) {
 // Some of the values were just stored, yet these narrow reads measured cheaper than loading the
 // six values into the floating-point unit to compare them.
 bool AnySignBit(const TParamValues& V) {
-    const unsigned Signs = SignAndExponent(V[2]) | SignAndExponent(V[10]) | SignAndExponent(V[6]) |
-                           SignAndExponent(V[11]) | SignAndExponent(V[7]) | SignAndExponent(V[3]);
+    const unsigned Signs = SignAndExponent(V[SlotAlpha]) | SignAndExponent(V[SlotBeta]) |
+                           SignAndExponent(V[SlotGamma]) | SignAndExponent(V[SlotAB]) |
+                           SignAndExponent(V[SlotBC]) | SignAndExponent(V[SlotAC]);
     return (Signs & SignBit) != 0;
 }
 
@@ -285,9 +290,9 @@ TKelvora::TKelvora() {
 }
 
 void TKelvora::Clear() {
-    for (const auto& Source : SlotTable) {
-        this->*Source.Defined = false;
-        this->*Source.Input = false;
+    for (const TParameterInfo& Parameter : Parameters) {
+        this->*Parameter.Defined = false;
+        this->*Parameter.Input = false;
     }
     InRadius = 0;
     CircumRadius = 0;
@@ -299,9 +304,9 @@ TSolveMethods TKelvora::GetApplicableMethods() const {
     TSolveMethods Methods = 0;
     TSlotBits Ring = DefinedBits(*this);
     // The third angle follows from the other two: it is the slot that the rotation brings to
-    // slot 10.
+    // slot Beta.
     if (std::uint8_t Rotation = 0; FindTwoAnglesRotation(Ring, Rotation))
-        Ring |= RotateBits(1U << 10, Back(Rotation));
+        Ring |= RotateBits(1U << SlotBeta, Back(Rotation));
     for (TSolveMethod Method = 0; Method < SolveMethodCount; ++Method)
         if (std::uint8_t Unused = 0; FindMethodRotation(Ring, Method, Unused))
             Methods = Including(Methods, Method);

@@ -6,9 +6,8 @@
 
 #include <initializer_list>
 
-// Slot roles in every rotation: the side in slot 7 is opposite the angle in slot 2, slot 11
-// opposite slot 6, slot 3 opposite slot 10; the side in slot 3 lies between the vertices of
-// slots 2 and 6, slot 7 between those of 6 and 10, slot 11 between those of 10 and 2.
+// The formulas are written for rotation 0, where every slot holds the number it is named after;
+// under the other rotations the slots keep these roles (ParamRing.h).
 
 namespace MethodFormulas {
 
@@ -36,65 +35,70 @@ template <typename Real> inline Real AngleOpposite(Real A, Real B, Real C) {
     return ArcCos(CosineOpposite(A, B, C));
 }
 
-// The distance between the points in slots P and Q (x, y pairs).
+// The distance between the points whose x are in slots P and Q, each with its y in the next
+// slot.
 template <typename Real> inline Real Distance(const TParamValues& V, std::size_t P, std::size_t Q) {
     const Real Dy = At<Real>(V, Q + 1) - At<Real>(V, P + 1);
     const Real Dx = At<Real>(V, Q) - At<Real>(V, P);
     return Sqrt(Dy * Dy + Dx * Dx);
 }
 
-// Method 0: the side in slot 7 and the angles at its ends in slots 6 and 10; law of sines. The
-// third angle comes first, as the sides need it.
+// A side and the angles at its ends: BC with Gamma and Beta; law of sines. The third angle comes
+// first, as the sides need it.
 template <typename Real> void SidesBySideAndAdjacentAngles(TParamValues& V, TParamFlags& I) {
-    MarkInputs(I, {6, 7, 10}, {2, 3, 11});
-    V[2] = ((Pi - At<Real>(V, 6)) - At<Real>(V, 10)).Value();
-    V[11] = ((Sin(At<Real>(V, 6)) / Sin(At<Real>(V, 2))) * At<Real>(V, 7)).Value();
-    V[3] = ((Sin(At<Real>(V, 10)) / Sin(At<Real>(V, 2))) * At<Real>(V, 7)).Value();
+    MarkInputs(I, {SlotGamma, SlotBC, SlotBeta}, {SlotAlpha, SlotAC, SlotAB});
+    V[SlotAlpha] = ((Pi - At<Real>(V, SlotGamma)) - At<Real>(V, SlotBeta)).Value();
+    V[SlotAB] =
+        ((Sin(At<Real>(V, SlotGamma)) / Sin(At<Real>(V, SlotAlpha))) * At<Real>(V, SlotBC)).Value();
+    V[SlotAC] =
+        ((Sin(At<Real>(V, SlotBeta)) / Sin(At<Real>(V, SlotAlpha))) * At<Real>(V, SlotBC)).Value();
 }
 
-// Method 1: the sides in slots 3 and 7 and the angle between them in slot 6. The cosine is
-// taken before the sides are read, so that no value has to be kept across the call.
+// Two sides and the angle between them: AC and BC with Gamma. The cosine is taken before the
+// sides are read, so that no value has to be kept across the call.
 template <typename Real> void SideByTwoSidesAndAngle(TParamValues& V, TParamFlags& I) {
-    MarkInputs(I, {3, 6, 7}, {2, 10, 11});
-    const Real Cosine = Cos(At<Real>(V, 6));
-    const Real S3 = At<Real>(V, 3);
-    const Real S7 = At<Real>(V, 7);
-    V[11] = Sqrt((S3 * S3 + S7 * S7) - Cosine * ((S7 * 2) * S3)).Value();
+    MarkInputs(I, {SlotAC, SlotGamma, SlotBC}, {SlotAlpha, SlotBeta, SlotAB});
+    const Real Cosine = Cos(At<Real>(V, SlotGamma));
+    const Real SideAC = At<Real>(V, SlotAC);
+    const Real SideBC = At<Real>(V, SlotBC);
+    V[SlotAB] =
+        Sqrt((SideAC * SideAC + SideBC * SideBC) - Cosine * ((SideBC * 2) * SideAC)).Value();
 }
 
 template <typename Real> void AnglesByTwoSidesAndAngle(TParamValues& V) {
-    V[2] = AngleOpposite(At<Real>(V, 7), At<Real>(V, 3), At<Real>(V, 11)).Value();
-    V[10] = ((Pi - At<Real>(V, 2)) - At<Real>(V, 6)).Value();
+    V[SlotAlpha] =
+        AngleOpposite(At<Real>(V, SlotBC), At<Real>(V, SlotAC), At<Real>(V, SlotAB)).Value();
+    V[SlotBeta] = ((Pi - At<Real>(V, SlotAlpha)) - At<Real>(V, SlotGamma)).Value();
 }
 
-// Method 3: the points in slots 0-1, 4-5 and 8-9 give the sides. The side and angle marks of I
-// stay as the third-angle step left them.
+// The three points give the sides. The side and angle marks of I stay as the third-angle step
+// left them.
 template <typename Real> void SidesByThreePoints(TParamValues& V, TParamFlags& I) {
-    MarkInputs(I, {0, 1, 4, 5, 8, 9}, {});
-    V[11] = Distance<Real>(V, 0, 4).Value();
-    V[7] = Distance<Real>(V, 4, 8).Value();
-    V[3] = Distance<Real>(V, 0, 8).Value();
+    MarkInputs(I, {SlotAX, SlotAY, SlotBX, SlotBY, SlotCX, SlotCY}, {});
+    V[SlotAB] = Distance<Real>(V, SlotAX, SlotBX).Value();
+    V[SlotBC] = Distance<Real>(V, SlotBX, SlotCX).Value();
+    V[SlotAC] = Distance<Real>(V, SlotAX, SlotCX).Value();
 }
 
-// Methods 2 and 3: Alpha, Beta and Gamma from the three sides in slots 3, 7 and 11. Both
-// quotients of the law of cosines are formed before the first arc cosine, so that the second
-// one is computed while the first arc tangent runs.
+// By three sides or three points: Alpha, Beta and Gamma from the three sides. Both quotients of
+// the law of cosines are formed before the first arc cosine, so that the second one is computed
+// while the first arc tangent runs.
 template <typename Real> void AnglesFromSides(TParamValues& V) {
-    const Real S3 = At<Real>(V, 3);
-    const Real S7 = At<Real>(V, 7);
-    const Real S11 = At<Real>(V, 11);
-    const Real CosAlpha = CosineOpposite(S7, S3, S11);
-    const Real CosBeta = CosineOpposite(S3, S7, S11);
-    V[2] = ArcCos(CosAlpha).Value();
-    V[10] = ArcCos(CosBeta).Value();
-    V[6] = ((Pi - At<Real>(V, 2)) - At<Real>(V, 10)).Value();
+    const Real SideAC = At<Real>(V, SlotAC);
+    const Real SideBC = At<Real>(V, SlotBC);
+    const Real SideAB = At<Real>(V, SlotAB);
+    const Real CosAlpha = CosineOpposite(SideBC, SideAC, SideAB);
+    const Real CosBeta = CosineOpposite(SideAC, SideBC, SideAB);
+    V[SlotAlpha] = ArcCos(CosAlpha).Value();
+    V[SlotBeta] = ArcCos(CosBeta).Value();
+    V[SlotGamma] = ((Pi - At<Real>(V, SlotAlpha)) - At<Real>(V, SlotBeta)).Value();
 }
 
 } // namespace MethodFormulas
 
 // The formulas of a method, applied to rings already rotated into the method's pattern, in two
-// steps: CompleteSides computes the sides in slots 3, 7 and 11 (with what they need) and marks
-// the method's inputs in I; CompleteAngles computes the remaining angles. Real is the
+// steps: CompleteSides computes the sides AB, BC and AC (with what they need) and marks the
+// method's inputs in I; CompleteAngles computes the remaining angles. Real is the
 // arithmetic: with CheckedReal any arithmetic failure propagates as its exception and leaves the
 // rings half-written; with PlainReal a failure only raises its status flag. The formulas are
 // defined here, in line, so that the solver's unchecked pass is compiled as one function.
@@ -102,16 +106,16 @@ template <typename Real>
 inline void CompleteSides(TSolveMethod Method, TParamValues& V, TParamFlags& I) {
     using namespace MethodFormulas;
     switch (Method) {
-    case 0:
+    case SolveMethod::BySideAndAdjacentAngles:
         SidesBySideAndAdjacentAngles<Real>(V, I);
         break;
-    case 1:
+    case SolveMethod::ByTwoSidesAndAngle:
         SideByTwoSidesAndAngle<Real>(V, I);
         break;
-    case 2:
-        MarkInputs(I, {3, 7, 11}, {2, 6, 10});
+    case SolveMethod::ByThreeSides:
+        MarkInputs(I, {SlotAC, SlotBC, SlotAB}, {SlotAlpha, SlotGamma, SlotBeta});
         break;
-    case 3:
+    case SolveMethod::ByThreePoints:
         SidesByThreePoints<Real>(V, I);
         break;
     default:
@@ -122,11 +126,11 @@ inline void CompleteSides(TSolveMethod Method, TParamValues& V, TParamFlags& I) 
 template <typename Real> inline void CompleteAngles(TSolveMethod Method, TParamValues& V) {
     using namespace MethodFormulas;
     switch (Method) {
-    case 1:
+    case SolveMethod::ByTwoSidesAndAngle:
         AnglesByTwoSidesAndAngle<Real>(V);
         break;
-    case 2:
-    case 3:
+    case SolveMethod::ByThreeSides:
+    case SolveMethod::ByThreePoints:
         AnglesFromSides<Real>(V);
         break;
     default:

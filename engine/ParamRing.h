@@ -5,14 +5,26 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
-// The twelve numbers of a triangle laid out on a ring of slots that walks around it:
-//   0, 1  point A (x, y)    2  Alpha    3  AC
-//   4, 5  point B (x, y)    6  Gamma    7  BC
-//   8, 9  point C (x, y)   10  Beta    11  AB
-// Rotating a ring by 4 slots gives every side and angle the role of the next one, so each
-// method is written once, for the orientation of rotation 0.
+// The twelve numbers of a triangle laid out on a ring of slots. Rotating a ring by 4 slots
+// gives every side and angle the role of the next one, so each method is written once, for the
+// orientation of rotation 0; each slot is named after the number it holds there. Under every
+// rotation the side in slot BC is opposite the angle in slot Alpha, AB opposite Gamma and AC
+// opposite Beta.
+// clang-format off
+enum TSlot : std::size_t {
+    SlotAX, SlotAY, SlotAlpha, SlotAC,
+    SlotBX, SlotBY, SlotGamma, SlotBC,
+    SlotCX, SlotCY, SlotBeta,  SlotAB,
+};
+// clang-format on
 inline constexpr std::size_t SlotCount = 12;
+
+// Where the content of a slot is after the ring has been rotated by N slots.
+constexpr std::size_t Rotated(TSlot Slot, std::size_t N) {
+    return (Slot + N) % SlotCount;
+}
 
 // Which slots are known, were inputs, or are needed by a method.
 using TParamFlags = std::array<bool, SlotCount>;
@@ -34,12 +46,25 @@ constexpr TSlotBits RotateBits(TSlotBits Ring, std::uint8_t N) {
     return ((Ring << K) | (Ring >> (SlotCount - K))) & ((1U << SlotCount) - 1);
 }
 
-// The patterns as bits: method 0 slots 6, 7, 10; method 1 slots 3, 6, 7; method 2 slots 3, 7,
-// 11; method 3 slots 0, 1, 4, 5, 8, 9; two angles slots 2, 6; three angles slots 2, 6, 10.
-inline constexpr std::array<TSlotBits, SolveMethodCount> MethodPatternBits = {0x4c0, 0x0c8, 0x888,
-                                                                              0x333};
-inline constexpr TSlotBits TwoAnglesBits = 0x044;
-inline constexpr TSlotBits ThreeAnglesBits = 0x444;
+// The set of the given slots as bits.
+constexpr TSlotBits BitsOf(std::initializer_list<TSlot> Slots) {
+    TSlotBits Bits = 0;
+    for (const TSlot Slot : Slots)
+        Bits |= 1U << Slot;
+    return Bits;
+}
+
+// The slots each method needs, by method number, and those of two and of three angles.
+inline constexpr std::array<TSlotBits, SolveMethodCount> MethodPatternBits = [] {
+    std::array<TSlotBits, SolveMethodCount> Patterns{};
+    Patterns[SolveMethod::BySideAndAdjacentAngles] = BitsOf({SlotGamma, SlotBC, SlotBeta});
+    Patterns[SolveMethod::ByTwoSidesAndAngle] = BitsOf({SlotAC, SlotGamma, SlotBC});
+    Patterns[SolveMethod::ByThreeSides] = BitsOf({SlotAC, SlotBC, SlotAB});
+    Patterns[SolveMethod::ByThreePoints] = BitsOf({SlotAX, SlotAY, SlotBX, SlotBY, SlotCX, SlotCY});
+    return Patterns;
+}();
+inline constexpr TSlotBits TwoAnglesBits = BitsOf({SlotAlpha, SlotGamma});
+inline constexpr TSlotBits ThreeAnglesBits = BitsOf({SlotAlpha, SlotGamma, SlotBeta});
 
 // The first of the rotations 0, 4 and 8 under which the ring fills the pattern.
 inline bool FindRotation(TSlotBits Ring, TSlotBits Pattern, std::uint8_t& Rotation) {
@@ -58,8 +83,8 @@ inline bool FindMethodRotation(TSlotBits Ring, TSolveMethod Method, std::uint8_t
            FindRotation(Ring, MethodPatternBits[Method], Rotation);
 }
 
-// Whether exactly two of the three angles are set; if so, Rotation brings them to slots 2
-// and 6 and the third one to slot 10. Rotation is written only when the answer is true.
+// Whether exactly two of the three angles are set; if so, Rotation brings them to the slots
+// Alpha and Gamma and the third one to slot Beta. Rotation is written only when the answer is true.
 inline bool FindTwoAnglesRotation(TSlotBits Ring, std::uint8_t& Rotation) {
     return (Ring & ThreeAnglesBits) != ThreeAnglesBits &&
            FindRotation(Ring, TwoAnglesBits, Rotation);

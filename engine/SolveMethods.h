@@ -10,6 +10,16 @@ using TSolveMethod = std::uint8_t;
 // A set of solution methods: bit n stands for method n; bits 4 to 7 are always clear.
 using TSolveMethods = std::uint8_t;
 
+// The solution methods by name, valued by their numbers.
+namespace SolveMethod {
+enum : TSolveMethod {
+    BySideAndAdjacentAngles, // a side and the angles at its two ends
+    ByTwoSidesAndAngle,      // two sides and the angle between them
+    ByThreeSides,
+    ByThreePoints, // the coordinates of the three vertices
+};
+} // namespace SolveMethod
+
 // Number of solution methods the solver knows.
 inline constexpr TSolveMethod SolveMethodCount = 4;
 
