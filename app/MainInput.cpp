@@ -11,19 +11,16 @@
 #include <QLineEdit>
 
 bool TMainForm::ReadSourceData() {
-    const std::array<QLineEdit*, 12> edits{
-        SideABEdit,  SideBCEdit,  SideACEdit,  AngleAlphaEdit, AngleBetaEdit, AngleGammaEdit,
-        PointAXEdit, PointAYEdit, PointBXEdit, PointBYEdit,    PointCXEdit,   PointCYEdit};
     TriangleInput input;
     input.Given = CheckedParameters();
-    for (size_t i = 0; i < edits.size(); ++i)
-        input.Texts[i] = edits[i]->text();
+    for (size_t i = 0; i < NumberCount; ++i)
+        input.Texts[i] = FNumberEdits[i]->text();
     // Degrees are chosen when the unit box shows its first entry, compared as text.
     input.Radians = AnglesMeasureComboBox->currentText() != AnglesMeasureComboBox->itemText(0);
     try {
         ReadNumbers(input, DecimalSeparator(), *FSolver);
     } catch (const EBadNumber& error) {
-        QLineEdit* edit = edits[size_t(error.Number)];
+        QLineEdit* edit = FNumberEdits[size_t(error.Number)];
         SetEditInk(edit, EditInk::Rejected);
         ShowMessageBox(MessageBoxKind::Warning, QString::fromUtf8(error.what()),
                        MessageBoxButtons::Ok);

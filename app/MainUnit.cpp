@@ -94,18 +94,9 @@ void TMainForm::FormDestroy(QObject*) {
 }
 
 void TMainForm::FileNewActionExecute(QObject*) {
-    for (QCheckBox* box : {SideABCheckBox, SideBCCheckBox, SideACCheckBox})
+    for (QCheckBox* box : FParameterBoxes)
         box->setChecked(false);
-    for (QLineEdit* edit : {SideABEdit, SideBCEdit, SideACEdit})
-        edit->setText(QStringLiteral("0"));
-    for (QCheckBox* box : {AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox})
-        box->setChecked(false);
-    for (QLineEdit* edit : {AngleAlphaEdit, AngleBetaEdit, AngleGammaEdit})
-        edit->setText(QStringLiteral("0"));
-    for (QCheckBox* box : {PointACheckBox, PointBCheckBox, PointCCheckBox})
-        box->setChecked(false);
-    for (QLineEdit* edit :
-         {PointAXEdit, PointAYEdit, PointBXEdit, PointBYEdit, PointCXEdit, PointCYEdit})
+    for (QLineEdit* edit : FNumberEdits)
         edit->setText(QStringLiteral("0"));
     UpdateMethodList();
     AnglesMeasureComboBox->setCurrentIndex(0);
@@ -127,12 +118,9 @@ void TMainForm::OnChangeDefinedParametersList(QObject*) {
 }
 
 GivenParameters TMainForm::CheckedParameters() const {
-    const QCheckBox* const boxes[] = {SideABCheckBox,     SideBCCheckBox,    SideACCheckBox,
-                                      AngleAlphaCheckBox, AngleBetaCheckBox, AngleGammaCheckBox,
-                                      PointACheckBox,     PointBCheckBox,    PointCCheckBox};
     GivenParameters given;
     for (size_t i = 0; i < given.size(); ++i)
-        given[i] = boxes[i]->isChecked();
+        given[i] = FParameterBoxes[i]->isChecked();
     return given;
 }
 

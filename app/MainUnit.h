@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 class QAction;
@@ -91,6 +92,7 @@ private:
     void CreateSourceDataPage();
     void CreateResultsPage();
     void ConnectHandlers();
+    void FindParameterControls();
 
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
@@ -104,7 +106,7 @@ private:
     void UpdateMethodList();
     void AppException(QObject* Sender, const std::exception& E);
 
-    // The nine check boxes' states, in the order of the input's parameters.
+    // The nine check boxes' states, in the parameter table's order.
     GivenParameters CheckedParameters() const;
     bool ReadSourceData();
 
@@ -114,4 +116,8 @@ private:
     void AddReportLineFmt(const ReportRow& Row);
 
     std::unique_ptr<TKelvora> FSolver;
+    // The check box of each parameter and the edit box of each number, in the parameter table's
+    // order.
+    std::array<QCheckBox*, ParameterCount> FParameterBoxes{};
+    std::array<QLineEdit*, NumberCount> FNumberEdits{};
 };

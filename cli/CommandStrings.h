@@ -4,16 +4,12 @@
 
 // kelvora-solve's names and messages (UTF-8; %1, %2 are filled in by QString::arg).
 
-// The names of the nine parameters on the command line, of the twelve numbers in a CSV header
-// (both in the input's order) and of the columns of the CSV output.
-inline constexpr std::array<const char*, 9> ParameterNames{"AB",    "BC", "AC", "Alpha", "Beta",
-                                                           "Gamma", "A",  "B",  "C"};
-inline constexpr std::array<const char*, 12> NumberNames{"AB", "BC", "AC", "Alpha", "Beta", "Gamma",
-                                                         "AX", "AY", "BX", "BY",    "CX",   "CY"};
+// The columns of CSV files besides the parameter table's numbers: the method asked for or used,
+// the measures and the error of the output.
 inline constexpr const char* MethodColumnName = "Method";
-inline constexpr std::array<const char*, 12> OutputColumnNames{
-    "AB",        "BC",   "AC",       "Alpha",        "Beta",   "Gamma",
-    "Perimeter", "Area", "InRadius", "CircumRadius", "Method", "Error"};
+inline constexpr std::array<const char*, 4> MeasureColumnNames{"Perimeter", "Area", "InRadius",
+                                                               "CircumRadius"};
+inline constexpr const char* ErrorColumnName = "Error";
 
 // Parameters and methods (%2: the known names).
 inline constexpr const char* SNoValue = "Параметр без значения: \"%1\" (нужно ИМЯ=ЗНАЧЕНИЕ)";

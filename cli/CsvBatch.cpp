@@ -6,29 +6,59 @@
 #include "LocaleNumbers.h"
 #include "ParameterArgs.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
 
 namespace {
 
-constexpr int MethodColumn = 12;
+// The column of the method, after those of the numbers.
+constexpr int MethodColumn = int(NumberCount);
 
-// Which input each column of the header fills: a number (0 to 11) or the method.
+// The parameters that the output has columns for, in the table's order: the sides and angles.
+constexpr std::size_t OutputParameterCount = std::ranges::count_if(
+    Parameters, [](const TParameterInfo& p) { return p.Kind != TParameterKind::Point; });
+constexpr std::array<std::size_t, OutputParameterCount> OutputParameters = [] {
+    std::array<std::size_t, OutputParameterCount> list{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        if (Parameters[i].Kind != TParameterKind::Point)
+            list[k++] = i;
+    return list;
+}();
+
+// The input's column names: the numbers' in reading order, then the method's.
+QStringList InputColumns() {
+    QStringList names;
+    for (const TNumberInfo& number : Numbers)
+        names.append(TableName(number.Name));
+    names.append(QLatin1String(MethodColumnName));
+    return names;
+}
+
+QStringList OutputColumns() {
+    QStringList names;
+    for (const std::size_t parameter : OutputParameters)
+        names.append(TableName(Parameters[parameter].Name));
+    for (const char* name : MeasureColumnNames)
+        names.append(QLatin1String(name));
+    names.append(QLatin1String(MethodColumnName));
+    names.append(QLatin1String(ErrorColumnName));
+    return names;
+}
+
+// Which input each column of the header fills: a number in reading order or the method.
 std::vector<int> ReadHeader(std::vector<std::string> header) {
     // A UTF-8 byte order mark, as some spreadsheets write it, is not part of the first name.
     if (!header.empty() && header.front().starts_with("\xEF\xBB\xBF"))
         header.front().erase(0, 3);
+    const QStringList known = InputColumns();
     std::vector<int> columns;
-    std::array<bool, 13> seen{};
+    std::vector<bool> seen(size_t(known.size()));
     for (const std::string& cell : header) {
         const QString name = QString::fromUtf8(cell).trimmed();
-        int column = -1;
-        for (int i = 0; i < int(NumberNames.size()); ++i)
-            if (name == QLatin1String(NumberNames[size_t(i)]))
-                column = i;
-        if (name == QLatin1String(MethodColumnName))
-            column = MethodColumn;
+        const int column = int(known.indexOf(name));
         if (column < 0)
             throw EBadInput(
                 QString::fromUtf8(SUnknownColumn).arg(name, ListInputColumns()).toStdString());
@@ -41,15 +71,16 @@ std::vector<int> ReadHeader(std::vector<std::string> header) {
 }
 
 void WriteHeader(CsvWriter& out) {
-    for (const char* name : OutputColumnNames)
-        out.Text(name);
+    for (const QString& name : OutputColumns())
+        out.Text(name.toStdString());
     out.EndRecord();
 }
 
 // What one record gives: the numbers of its output row (a cell without one is written empty),
 // the method used and the error that stopped the row, if any.
 struct RowResult {
-    std::array<std::optional<long double>, 10> Numbers;
+    std::array<std::optional<long double>, OutputParameterCount + MeasureColumnNames.size()>
+        Numbers;
     std::optional<TSolveMethod> Method;
     std::string Error;
 };
@@ -73,7 +104,7 @@ RowInput InputOf(const std::vector<std::string>& fields, const std::vector<int>&
             input.Method = std::move(text);
         } else {
             input.Triangle.Texts[size_t(columns[i])] = std::move(text);
-            input.Triangle.Given[size_t(ParameterOf(columns[i]))] = true;
+            input.Triangle.Given[NumberParameters[size_t(columns[i])]] = true;
         }
     }
     return input;
@@ -81,12 +112,11 @@ RowInput InputOf(const std::vector<std::string>& fields, const std::vector<int>&
 
 // A failed row shows the sides and angles it was given, as read and in the input's unit, so that
 // its error stands beside its triangle; a cell that cannot be read stays empty (the error names
-// it). The output has no columns for the points. The first six numbers are the parameters AB to
-// Gamma.
+// it). The output has no columns for the points.
 void KeepGivenNumbers(const TriangleInput& triangle, RowResult& result) {
-    for (size_t i = 0; i < 6; ++i)
-        if (triangle.Given[i])
-            result.Numbers[i] = ParseNumber(triangle.Texts[i], u'.');
+    for (size_t k = 0; k < OutputParameters.size(); ++k)
+        if (const size_t parameter = OutputParameters[k]; triangle.Given[parameter])
+            result.Numbers[k] = ParseNumber(triangle.Texts[FirstNumbers[parameter]], u'.');
 }
 
 RowResult SolveRow(const RowInput& input, TKelvora& solver) {
@@ -97,10 +127,15 @@ RowResult SolveRow(const RowInput& input, TKelvora& solver) {
         auto angle = [&](long double radians) {
             return input.Triangle.Radians ? radians : RadiansToDegrees(radians);
         };
-        result.Numbers = {solver.AB,           solver.BC,          solver.AC,
-                          angle(solver.Alpha), angle(solver.Beta), angle(solver.Gamma),
-                          solver.Perimeter,    solver.Area,        solver.InRadius,
-                          solver.CircumRadius};
+        size_t k = 0;
+        for (const size_t parameter : OutputParameters) {
+            const TParameterInfo& p = Parameters[parameter];
+            const long double value = solver.*p.Numbers[0].Value;
+            result.Numbers[k++] = p.IsAngle() ? angle(value) : value;
+        }
+        for (const long double measure :
+             {solver.Perimeter, solver.Area, solver.InRadius, solver.CircumRadius})
+            result.Numbers[k++] = measure;
     } catch (const std::exception& e) {
         result.Error = e.what();
         KeepGivenNumbers(input.Triangle, result);
@@ -125,7 +160,11 @@ void WriteRow(CsvWriter& out, const RowResult& row) {
 } // namespace
 
 QString ListInputColumns() {
-    return ListNames(NumberNames) + QStringLiteral(", ") + QLatin1String(MethodColumnName);
+    return ListNames(InputColumns());
+}
+
+QString ListOutputColumns() {
+    return ListNames(OutputColumns());
 }
 
 CsvBatchCounts RunCsvBatch(CsvReader& in, CsvWriter& out, const CsvBatchOptions& options) {

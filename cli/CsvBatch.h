@@ -20,8 +20,10 @@ struct CsvBatchCounts {
     long long Failed = 0;
 };
 
-// The names of the columns a header may use, as the messages and the help list them.
+// The names of the columns a header may use and of those of the output, as the messages and the
+// help list them.
 QString ListInputColumns();
+QString ListOutputColumns();
 
 // An unusable header throws EBadInput before anything is written; an input that cannot be read
 // or an output that cannot be written throws after the records written so far.

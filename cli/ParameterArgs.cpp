@@ -3,6 +3,25 @@
 #include "CommandErrors.h"
 #include "CommandStrings.h"
 
+QStringList ParameterNames() {
+    QStringList names;
+    for (const TParameterInfo& parameter : Parameters)
+        names.append(TableName(parameter.Name));
+    return names;
+}
+
+QStringList ParameterNames(TParameterKind kind) {
+    QStringList names;
+    for (const TParameterInfo& parameter : Parameters)
+        if (parameter.Kind == kind)
+            names.append(TableName(parameter.Name));
+    return names;
+}
+
+QString ListNames(const QStringList& names) {
+    return names.join(QStringLiteral(", "));
+}
+
 TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) {
     TriangleInput input;
     for (const QString& argument : arguments) {
@@ -11,19 +30,17 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
             throw EBadInput(QString::fromUtf8(SNoValue).arg(argument).toStdString());
         const QString name = argument.left(equals);
         const QString value = argument.mid(equals + 1);
-        int parameter = -1;
-        for (int i = 0; i < int(ParameterNames.size()); ++i)
-            if (name == QLatin1String(ParameterNames[size_t(i)]))
-                parameter = i;
+        const qsizetype parameter = ParameterNames().indexOf(name);
         if (parameter < 0)
             throw EBadInput(QString::fromUtf8(SUnknownParameter)
-                                .arg(name, ListNames(ParameterNames))
+                                .arg(name, ListNames(ParameterNames()))
                                 .toStdString());
         if (input.Given[size_t(parameter)])
             throw EBadInput(QString::fromUtf8(SParameterTwice).arg(name).toStdString());
         input.Given[size_t(parameter)] = true;
-        if (parameter < 6) {
-            input.Texts[size_t(parameter)] = value;
+        const size_t x = FirstNumbers[size_t(parameter)];
+        if (Parameters[size_t(parameter)].NumberCount() == 1) {
+            input.Texts[x] = value;
             continue;
         }
         // The coordinates of a point: split at the first ';', or at the first ',' where a
@@ -31,7 +48,6 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
         qsizetype split = value.indexOf(u';');
         if (split < 0 && separator != u',')
             split = value.indexOf(u',');
-        const size_t x = size_t(6 + 2 * (parameter - 6));
         input.Texts[x] = split < 0 ? value : value.left(split);
         input.Texts[x + 1] = split < 0 ? QString() : value.mid(split + 1);
     }

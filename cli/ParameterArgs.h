@@ -4,7 +4,6 @@
 #include "TriangleInput.h"
 
 #include <QStringList>
-#include <array>
 
 // Reads parameters given as NAME=VALUE: AB, BC, AC, Alpha, Beta, Gamma take one number and
 // A, B, C a point x;y (in a locale whose decimal separator is not a comma also x,y). The texts
@@ -23,10 +22,9 @@ TSolveMethod ChooseMethod(const TKelvora& solver, const QString& method);
 TSolveMethod ReadInput(const TriangleInput& input, const QString& method, QChar separator,
                        TKelvora& solver);
 
+// The names of the parameters in the table's order, all of them or those of one kind.
+QStringList ParameterNames();
+QStringList ParameterNames(TParameterKind kind);
+
 // Names as a message lists them: "AB, BC, AC".
-template <std::size_t N> QString ListNames(const std::array<const char*, N>& names) {
-    QStringList list;
-    for (const char* name : names)
-        list.append(QString::fromLatin1(name));
-    return list.join(QStringLiteral(", "));
-}
+QString ListNames(const QStringList& names);

@@ -28,18 +28,19 @@ void Print(std::FILE* stream, const QString& text) {
 
 // The help's description, its names taken from the tables that the program reads them with.
 QString Description() {
-    auto parameters = [](int first, const char* suffix) {
+    auto parameters = [](TParameterKind kind, const char* suffix) {
         QStringList list;
-        for (int i = first; i < first + 3; ++i)
-            list.append(QString::fromLatin1(ParameterNames[size_t(i)]) + QLatin1String(suffix));
-        return (QStringLiteral("  ") + list.join(QStringLiteral(", "))).leftJustified(28);
+        for (const QString& name : ParameterNames(kind))
+            list.append(name + QLatin1String(suffix));
+        return (QStringLiteral("  ") + ListNames(list)).leftJustified(28);
     };
     QString methods;
     for (TSolveMethod m = 0; m < SolveMethodCount; ++m)
         methods += QStringLiteral("  %1  %2\n").arg(m).arg(MethodName(m));
     return QString::fromUtf8(SDescription)
-        .arg(parameters(0, "="), parameters(3, "="), parameters(6, "=x;y"), methods,
-             ListInputColumns(), ListNames(OutputColumnNames));
+        .arg(parameters(TParameterKind::Side, "="), parameters(TParameterKind::Angle, "="),
+             parameters(TParameterKind::Point, "=x;y"), methods, ListInputColumns(),
+             ListOutputColumns());
 }
 
 struct Options {

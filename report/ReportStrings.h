@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 // The texts of the triangle's input and of its report (UTF-8). %1, %2 are filled in by
 // QString::arg; in the report's formats %f takes a number and %s a text (see FormatReport).
@@ -9,30 +12,36 @@
 inline constexpr const char* SBadValue = "Неверное значение %1 : \"%2\"";
 inline constexpr const char* SNotEnoughData = "Недостаточно данных для решения треугольника";
 
-// How the warning names each of the twelve numbers, in reading order.
-inline constexpr std::array<const char*, 12> SNumberDescriptions{
-    "стороны AB",
-    "стороны BC",
-    "стороны AC",
-    "угла Альфа",
-    "угла Бета",
-    "угла Гамма",
-    "координата X точки A",
-    "координата Y точки A",
-    "координата X точки B",
-    "координата Y точки B",
-    "координата X точки C",
-    "координата Y точки C",
-};
+// How the warning names each of the twelve numbers, by the number's name in the parameter table.
+inline constexpr std::array<std::pair<std::string_view, const char*>, 12> SNumberDescriptions{{
+    {"AB", "стороны AB"},
+    {"BC", "стороны BC"},
+    {"AC", "стороны AC"},
+    {"Alpha", "угла Альфа"},
+    {"Beta", "угла Бета"},
+    {"Gamma", "угла Гамма"},
+    {"AX", "координата X точки A"},
+    {"AY", "координата Y точки A"},
+    {"BX", "координата X точки B"},
+    {"BY", "координата Y точки B"},
+    {"CX", "координата X точки C"},
+    {"CY", "координата Y точки C"},
+}};
+
+// The description of the number of that name; null for a name that has none.
+constexpr const char* NumberDescription(std::string_view name) {
+    const auto found = std::ranges::find(SNumberDescriptions, name,
+                                         &std::pair<std::string_view, const char*>::first);
+    return found == SNumberDescriptions.end() ? nullptr : found->second;
+}
 
 // The report's lines.
 inline constexpr const char* SGivenHeading = "Дано:";
 inline constexpr const char* SResultsHeading = "Результаты:";
-inline constexpr std::array<const char*, 3> SPointLines{
-    "\tТочка A = (%f, %f)", "\tТочка B = (%f, %f)", "\tТочка C = (%f, %f)"};
-inline constexpr std::array<const char*, 3> SSideLines{"\tAB = %f", "\tBC = %f", "\tAC = %f"};
-inline constexpr std::array<const char*, 3> SAngleLines{
-    "\tAlpha = %f градусов", "\tBeta = %f градусов", "\tGamma = %f градусов"};
+// A parameter's line: %s takes its name.
+inline constexpr const char* SPointLine = "\tТочка %s = (%f, %f)";
+inline constexpr const char* SSideLine = "\t%s = %f";
+inline constexpr const char* SAngleLine = "\t%s = %f градусов";
 inline constexpr const char* SMethodLine = "Решаем треугольник используя метод решения %s";
 inline constexpr const char* SPerimeterLine = "\tПериметр треугольника = %f";
 inline constexpr const char* SAreaLine = "\tПлощадь треугольника = %f";

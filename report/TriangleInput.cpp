@@ -4,63 +4,41 @@
 #include "LocaleNumbers.h"
 #include "ReportStrings.h"
 
-namespace {
+#include <algorithm>
 
-// Where each of the twelve numbers goes in the solver, and whether it is an angle.
-struct NumberTarget {
-    long double TKelvora::*Value;
-    bool Angle;
-};
+static_assert(std::ranges::all_of(Numbers,
+                                  [](const TNumberInfo& number) {
+                                      return NumberDescription(number.Name) != nullptr;
+                                  }),
+              "a number of the parameter table has no description for the warnings");
 
-constexpr std::array<NumberTarget, 12> NumberTargets{{
-    {&TKelvora::AB, false},
-    {&TKelvora::BC, false},
-    {&TKelvora::AC, false},
-    {&TKelvora::Alpha, true},
-    {&TKelvora::Beta, true},
-    {&TKelvora::Gamma, true},
-    {&TKelvora::AX, false},
-    {&TKelvora::AY, false},
-    {&TKelvora::BX, false},
-    {&TKelvora::BY, false},
-    {&TKelvora::CX, false},
-    {&TKelvora::CY, false},
-}};
-
-constexpr std::array<bool TKelvora::*, 9> DefinedFlags{
-    &TKelvora::DefinedAB,    &TKelvora::DefinedBC,   &TKelvora::DefinedAC,
-    &TKelvora::DefinedAlpha, &TKelvora::DefinedBeta, &TKelvora::DefinedGamma,
-    &TKelvora::DefinedA,     &TKelvora::DefinedB,    &TKelvora::DefinedC};
-
-} // namespace
-
-int ParameterOf(int number) {
-    return number < 6 ? number : 6 + (number - 6) / 2;
+QString TableName(std::string_view name) {
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 EBadNumber::EBadNumber(int number, const QString& text)
     : Exception(QString::fromUtf8(SBadValue)
-                    .arg(QString::fromUtf8(SNumberDescriptions[size_t(number)]), text)
+                    .arg(QString::fromUtf8(NumberDescription(Numbers[size_t(number)].Name)), text)
                     .toStdString()),
       Number(number) {}
 
 void SetDefined(const GivenParameters& given, TKelvora& solver) {
     solver.Clear();
-    for (size_t i = 0; i < DefinedFlags.size(); ++i)
-        solver.*DefinedFlags[i] = given[i];
+    for (size_t i = 0; i < ParameterCount; ++i)
+        solver.*Parameters[i].Defined = given[i];
 }
 
 void ReadNumbers(const TriangleInput& input, QChar separator, TKelvora& solver) {
-    for (int i = 0; i < int(NumberTargets.size()); ++i) {
-        const NumberTarget& target = NumberTargets[size_t(i)];
+    for (size_t i = 0; i < NumberCount; ++i) {
+        const TParameterInfo& parameter = Parameters[NumberParameters[i]];
         long double value = 0;
-        if (input.Given[size_t(ParameterOf(i))]) {
-            const std::optional<long double> read = ParseNumber(input.Texts[size_t(i)], separator);
+        if (input.Given[NumberParameters[i]]) {
+            const std::optional<long double> read = ParseNumber(input.Texts[i], separator);
             if (!read)
-                throw EBadNumber(i, input.Texts[size_t(i)]);
-            value = target.Angle && !input.Radians ? DegreesToRadians(*read) : *read;
+                throw EBadNumber(int(i), input.Texts[i]);
+            value = parameter.IsAngle() && !input.Radians ? DegreesToRadians(*read) : *read;
         }
-        solver.*target.Value = value;
+        solver.*Numbers[i].Value = value;
     }
 }
 

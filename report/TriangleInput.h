@@ -2,31 +2,33 @@
 
 #include "Exception.h"
 #include "KelvoraEngine.h"
+#include "ParameterTable.h"
 
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <array>
+#include <string_view>
 
 // A triangle as the user gives it in text: which of the nine parameters are given and the text
 // of each of the twelve numbers. The main window fills it from its check boxes and edit boxes,
 // kelvora-solve from its arguments or a CSV row; both then go through the functions below, so
 // they read, refuse and solve alike.
-// Which of the nine parameters are given: AB, BC, AC, Alpha, Beta, Gamma, A, B, C; a point
-// covers both of its coordinates.
-using GivenParameters = std::array<bool, 9>;
+// Which of the nine parameters are given, in the order of the parameter table; a point covers
+// both of its coordinates.
+using GivenParameters = std::array<bool, ParameterCount>;
 
 struct TriangleInput {
     GivenParameters Given{};
-    // The twelve numbers in reading order: AB, BC, AC, Alpha, Beta, Gamma, then x and y of A,
-    // B and C. The text of a number that is not given is not read.
-    std::array<QString, 12> Texts;
+    // The twelve numbers in reading order (the parameter table's). The text of a number that is
+    // not given is not read.
+    std::array<QString, NumberCount> Texts;
     // Angles typed in radians rather than degrees.
     bool Radians = false;
 };
 
-// The parameter (index into TriangleInput::Given) that number `number` belongs to.
-int ParameterOf(int number);
+// A name of the parameter table as text.
+QString TableName(std::string_view name);
 
 // A number that cannot be read: which of the twelve, with the warning that names it.
 class EBadNumber : public Exception {
