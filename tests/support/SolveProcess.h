@@ -30,7 +30,7 @@ inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "
         env.remove(name);
     env.insert("LC_ALL", locale);
     env.insert("QT_FATAL_WARNINGS", "1");
-    // A run takes less than a tenth of a second in the Release build.
+    // tst_SolveCommand's 72 runs take 2.5 s in the Release build and 8 s under the sanitizers.
     BoundedProcess process(std::chrono::seconds(10));
     process.setProcessEnvironment(env);
     if (!outputFile.isEmpty())
