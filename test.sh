@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/check-format.sh
+# Every fault of the fault pass still applies to the sources (seconds; the pass itself is not run).
+scripts/fault-pass.py --check
 
 configure() { # build dir, extra cmake arguments...
     local dir=$1

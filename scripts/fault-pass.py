@@ -3,14 +3,18 @@
 tests of the changed file, runs them and puts the source back. Prints which faults no test
 noticed.
 
-    scripts/fault-pass.py [--build DIR] [--only N,N...] [--list]
+    scripts/fault-pass.py [--build DIR] [--only N,N...] [--list] [--check]
 
 DIR is a configured build directory (default build/). Each fault is one change: a comparison
 or operator swapped, a boolean flipped, a condition negated, a statement removed or a literal
-off by one. The source is always restored: after each fault, on Ctrl+C or a termination
-signal, and at the next start if the script was killed outright (the original is kept in
-DIR/fault-pass.saved until it is back). While it runs the tree holds one fault at a time:
-build nothing else from it meanwhile.
+off by one. The text a change replaces must occur exactly once in its file, and the file must
+have tests: otherwise the run refuses to start and names each such change. --check only
+verifies that, without building (./test.sh runs it).
+
+The source is always restored: after each fault, on Ctrl+C or a termination signal, and at the
+next start if the script was killed outright (the original is kept in DIR/fault-pass.saved
+until it is back). While it runs the tree holds one fault at a time: build nothing else from it
+meanwhile.
 """
 
 import argparse
@@ -46,19 +50,19 @@ TESTS = {
 # still tried, and listed apart when it goes unnoticed.
 FAULTS = [
     # The engine: formulas, marks of the inputs, the third angle, the sign test, the measures.
-    ("engine/MethodFormulas.cpp",
+    ("engine/MethodFormulas.h",
      "V[2] = ((Pi - At<Real>(V, 6)) - At<Real>(V, 10)).Value();\n", ""),
-    ("engine/MethodFormulas.cpp", "MarkInputs(I, {6, 7, 10}, {2, 3, 11});",
+    ("engine/MethodFormulas.h", "MarkInputs(I, {6, 7, 10}, {2, 3, 11});",
      "MarkInputs(I, {6, 7, 10}, {3, 11});"),
-    ("engine/MethodFormulas.cpp", "V[10] = ((Pi - At<Real>(V, 2)) - At<Real>(V, 6)).Value();",
+    ("engine/MethodFormulas.h", "V[10] = ((Pi - At<Real>(V, 2)) - At<Real>(V, 6)).Value();",
      "V[10] = ((Pi - At<Real>(V, 2)) + At<Real>(V, 6)).Value();"),
-    ("engine/MethodFormulas.cpp", "- Cos(At<Real>(V, 6))", "+ Cos(At<Real>(V, 6))"),
-    ("engine/MethodFormulas.cpp", "((C * C + B * B) - A * A) / ((B * 2) * C)",
+    ("engine/MethodFormulas.h", "- Cosine * ((S7 * 2) * S3)", "+ Cosine * ((S7 * 2) * S3)"),
+    ("engine/MethodFormulas.h", "((C * C + B * B) - A * A) / ((B * 2) * C)",
      "((C * C + B * B) - A * A) / ((B * 3) * C)"),
-    ("engine/MethodFormulas.cpp", "Sqrt(Dy * Dy + Dx * Dx)", "Sqrt(Dy * Dy + Dx * Dy)"),
-    ("engine/MethodFormulas.cpp", "V[3] = Distance<Real>(V, 0, 8)",
+    ("engine/MethodFormulas.h", "Sqrt(Dy * Dy + Dx * Dx)", "Sqrt(Dy * Dy + Dx * Dy)"),
+    ("engine/MethodFormulas.h", "V[3] = Distance<Real>(V, 0, 8)",
      "V[3] = Distance<Real>(V, 0, 4)"),
-    ("engine/MethodFormulas.cpp", "MarkInputs(I, {0, 1, 4, 5, 8, 9}, {});",
+    ("engine/MethodFormulas.h", "MarkInputs(I, {0, 1, 4, 5, 8, 9}, {});",
      "MarkInputs(I, {0, 1, 4, 5, 8}, {});"),
     ("engine/KelvoraEngine.cpp", "        R.I[6] = true;\n", ""),
     ("engine/KelvoraEngine.cpp", "R.D |= 1U << 10;", "R.D |= 1U << 9;"),
@@ -72,8 +76,8 @@ FAULTS = [
      "a rotation by 0 leaves every ring as it is; the shortcut saves time only"),
     ("engine/KelvoraEngine.cpp", "    WriteInputFlags(Solver, TParamFlags{});\n", ""),
     ("engine/KelvoraEngine.cpp", "    InRadius = 0;\n", ""),
-    ("engine/KelvoraEngine.cpp", "return (Overflows & (Exponent + 1)) == 0;",
-     "return (Overflows & (Exponent + 1)) != 0;"),
+    ("engine/KelvoraEngine.cpp", "return (Overflows & (ExponentBits + 1)) == 0;",
+     "return (Overflows & (ExponentBits + 1)) != 0;"),
     ("engine/ParamRing.cpp", "Ring[(Slot + K) % SlotCount] = Old[Slot];",
      "Ring[(Slot + K + 1) % SlotCount] = Old[Slot];"),
     ("engine/CheckedMath.cpp", "if (Dividend == 0 || std::isnan(Dividend))",
@@ -105,7 +109,8 @@ FAULTS = [
     ("cli/CsvReader.cpp", "            if (c == '\\r' && Peek() == '\\n')\n                Get();\n",
      "", "the line feed then reads as a blank line, which the batch skips"),
     ("cli/CsvReader.cpp", "FUnterminated = true;", "FUnterminated = false;"),
-    ("cli/CsvWriter.cpp", "text.find_first_of(\",\\\"\\r\\n\")", "text.find_first_of(\",\\r\\n\")"),
+    ("cli/CsvWriter.cpp", "HasByte(word, ',') || HasByte(word, '\"') ||", "HasByte(word, ',') ||"),
+    ("cli/CsvWriter.cpp", "return c == ',' || c == '\"' ||", "return c == ',' ||"),
     ("cli/CsvWriter.cpp", "FBuffer += \"\\r\\n\";", "FBuffer += \"\\n\";"),
     ("cli/CsvWriter.cpp", "    if (FBuffer.size() >= FlushSize)\n        Flush();\n", "",
      "the same bytes, written at the end: only the memory held grows (bench/ measures it)"),
@@ -141,6 +146,45 @@ FAULTS = [
 def tests_of(path):
     prefix = max((p for p in TESTS if path.startswith(p)), key=len)
     return TESTS[prefix]
+
+
+def occurrences(path, text):
+    """How often the text occurs in the file (a path from the top of the tree); None when there
+    is no such file."""
+    try:
+        with open(os.path.join(ROOT, path), "rb") as f:
+            return f.read().count(text.encode())
+    except FileNotFoundError:
+        return None
+
+
+def unusable():
+    """Every fault that cannot be tried as it is written, as (number, path, what is wrong): its
+    text must occur exactly once in its file, the change must change it, and the file must have
+    tests."""
+    problems = []
+    for n, (path, before, after, *_) in enumerate(FAULTS, 1):
+        count = occurrences(path, before)
+        if count is None:
+            problems.append((n, path, "no such file"))
+        elif count != 1:
+            problems.append((n, path, f"its text occurs {count} times: {before!r}"))
+        elif before == after:
+            problems.append((n, path, "the change leaves the text as it is"))
+        elif not any(path.startswith(p) for p in TESTS):
+            problems.append((n, path, "no tests are named for the file"))
+    return problems
+
+
+def report_unusable(problems):
+    for n, path, what in problems:
+        print(f"{n:3} {path}: {what}", file=sys.stderr)
+    print(f"{len(problems)} of the {len(FAULTS)} faults cannot be tried; the list must be "
+          f"brought up to date with the sources", file=sys.stderr)
+
+
+class FaultNotApplicable(Exception):
+    """A fault's text no longer occurs exactly once: the file changed while the pass ran."""
 
 
 class Restorer:
@@ -201,8 +245,9 @@ def try_fault(number, fault, build, restorer, log):
     full = os.path.join(ROOT, path)
     with open(full, "rb") as f:
         original = f.read()
-    if original.count(before.encode()) != 1:
-        return "not found"
+    count = original.count(before.encode())
+    if count != 1:
+        raise FaultNotApplicable(f"{number} {path}: its text now occurs {count} times")
     targets, programs = tests_of(path)
     restorer.change(full, original, original.replace(before.encode(), after.encode()))
     try:
@@ -225,13 +270,29 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--only", help="comma-separated fault numbers")
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
+    parser.add_argument("--check", action="store_true",
+                        help="check, without building, that every fault can be tried, and stop")
     args = parser.parse_args()
     chosen = [int(n) for n in args.only.split(",")] if args.only else range(1, len(FAULTS) + 1)
+    outside = [n for n in chosen if not 1 <= n <= len(FAULTS)]
+    if outside:
+        sys.exit(f"no fault numbered {', '.join(map(str, outside))}: there are {len(FAULTS)}")
+    problems = unusable()
+    if args.check:
+        if problems:
+            report_unusable(problems)
+            return 1
+        print(f"each of the {len(FAULTS)} faults applies exactly once, to a file with tests")
+        return 0
     if args.list:
         for n in chosen:
             path, before, after = FAULTS[n - 1][:3]
             print(f"{n:3} {path}: {before.strip()!r} -> {after.strip()!r}")
         return 0
+
+    if problems:
+        report_unusable(problems)
+        return 2
 
     build = os.path.abspath(args.build)
     restorer = Restorer(build)
@@ -252,6 +313,7 @@ def main():
                 sys.exit(f"{program} fails without a fault; see fault-pass.log")
         results = {}
         interrupted = False
+        stopped = None
         try:
             for n in chosen:
                 start = time.monotonic()
@@ -261,19 +323,22 @@ def main():
         except KeyboardInterrupt:
             interrupted = True
             print("interrupted; the source is restored")
+        except FaultNotApplicable as error:
+            stopped = f"{error}; the run stops with the source as it was"
         finally:
             restorer.recover()
         if not interrupted:
             # The test programs go back to the unchanged sources.
             run(["cmake", "--build", build, "--target", *targets], ROOT, log)
+    if stopped:
+        sys.exit(stopped)
 
     tried = len(results)
-    found = [r for r in results.values() if r != "not found"]
-    compiled = [r for r in found if r != "did not compile"]
+    compiled = [r for r in results.values() if r != "did not compile"]
     noticed = [r for r in compiled if r.startswith("noticed")]
     unnoticed = [n for n, r in results.items() if r == "UNNOTICED"]
     harmless = [n for n in unnoticed if len(FAULTS[n - 1]) > 3]
-    print(f"\ntried {tried}, applied {len(found)}, compiled {len(compiled)}, "
+    print(f"\ntried {tried}, compiled {len(compiled)}, "
           f"noticed {len(noticed)}, unnoticed {len(unnoticed)} "
           f"({len(harmless)} of them cannot change a result)")
     for n in unnoticed:

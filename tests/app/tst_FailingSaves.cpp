@@ -6,6 +6,7 @@
 //
 // Root writes into any folder, so the cases about permissions run as the unprivileged user
 // "nobody" when the test runs as root: the test runs itself again for that one case.
+#include "BoundedProcess.h"
 #include "WindowDriver.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -174,17 +174,17 @@ bool RanAsNobody() {
     environment.insert("TMPDIR", home.path());
     environment.insert("HOME", home.path());
     environment.remove("XDG_RUNTIME_DIR");
-    QProcess process;
+    BoundedProcess process(std::chrono::seconds(60)); // one case; the whole test takes seconds
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
     const QString testCase =
         QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
-    process.start("setpriv",
-                  {"--reuid=nobody", "--regid=nogroup", "--clear-groups", executable, testCase});
-    const bool finished = process.waitForFinished(60000);
+    if (!process.Run("setpriv",
+                     {"--reuid=nobody", "--regid=nogroup", "--clear-groups", executable, testCase}))
+        return true;
     const QByteArray output = process.readAll();
-    if (!finished || process.exitStatus() != QProcess::NormalExit)
+    if (process.exitStatus() != QProcess::NormalExit)
         QTest::qFail(qPrintable("as nobody: " + process.errorString() + "\n" + output), __FILE__,
                      __LINE__);
     else if (process.exitCode() != 0)

@@ -60,6 +60,9 @@ QPalette NamedPalette(const QString& name) {
     if (name == u"dark grey") // a grey dark scheme, where pure red reads poorly
         return MakePalette(QColor(226, 226, 226), QColor(83, 83, 85), QColor(61, 61, 61),
                            QColor(42, 111, 184));
+    if (name == u"dark charcoal") // pure red reads at 3.02 : 1 on its boxes, just above 3 : 1
+        return MakePalette(QColor(230, 230, 230), QColor(45, 45, 45), QColor(54, 54, 54),
+                           QColor(42, 111, 184));
     if (name == u"high contrast") // white on black
         return MakePalette(Qt::white, Qt::black, Qt::black, QColor(0, 255, 255));
     qFatal("no palette named %s", qPrintable(name));
@@ -155,7 +158,8 @@ private:
 
     static void AddPalettes() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"light", "light tinted", "dark", "dark grey", "high contrast"})
+        for (const char* name :
+             {"light", "light tinted", "dark", "dark grey", "dark charcoal", "high contrast"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -192,6 +196,10 @@ private slots:
         QCOMPARE(d.messages.size(), size_t(1));
         const Shown seen = ShownOn(d.w().SideABEdit, 3);
         if (IsLight(name))
+            QCOMPARE(seen.ink, QColor(255, 0, 0));
+        // Where pure red already reads at 3 : 1 on the box, it is shown as it is.
+        const QColor box = NamedPalette(name).color(QPalette::Base);
+        if (Contrast(QColor(255, 0, 0), box) >= 3.0)
             QCOMPARE(seen.ink, QColor(255, 0, 0));
         QCOMPARE(seen.ink.hue(), 0);
         QVERIFY2(seen.ink.hsvSaturation() >= 160, qPrintable(seen.ink.name()));

@@ -1,5 +1,6 @@
 // The report kelvora-solve saves with --rtf, converted to text by LibreOffice: the same lines as
 // the program prints, Cyrillic, tabs and the locale's decimal comma included.
+#include "BoundedProcess.h"
 #include "SolveProcess.h"
 
 #include <QFile>
@@ -22,14 +23,13 @@ private slots:
         const SolveRun printed = RunSolve(triangle, "ru_RU.UTF-8");
         QCOMPARE(printed.code, 0);
 
-        QProcess process;
+        // The conversion, with a new profile, takes a few seconds.
+        BoundedProcess process(std::chrono::seconds(60));
         // A profile of its own, so that no running LibreOffice takes the conversion over.
-        process.start(
-            soffice,
-            {"--headless",
-             "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-             "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf});
-        QVERIFY(process.waitForFinished(120000));
+        const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
+        if (!process.Run(soffice, {"--headless", "-env:UserInstallation=" + profile, "--convert-to",
+                                   "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf}))
+            return;
         QCOMPARE(process.exitCode(), 0);
         QFile text(dir.filePath("report.txt"));
         QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(process.readAllStandardError()));

@@ -145,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case(
             "sin of -2^63", [](auto C) { return Sin(C(-0x1p63L)); }, Outcome::Value, 0),
         Case(
+            "cos of 2^63", [](auto C) { return Cos(C(0x1p63L)); }, Outcome::Value, 0),
+        Case(
+            "cos of -2^63", [](auto C) { return Cos(C(-0x1p63L)); }, Outcome::Value, 0),
+        Case(
             "cos of 2^64", [](auto C) { return Cos(C(0x1p64L)); }, Outcome::Value, 0),
         Case(
             "cos of -max", [](auto C) { return Cos(C(-Max)); }, Outcome::Value, 0),

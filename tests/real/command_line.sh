@@ -23,6 +23,11 @@ no_display() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@"
 }
 
+# Each run has a time limit: timeout runs the program in a process group of its own and, when the
+# time is up, ends the group (SIGTERM, SIGKILL 5 s later), the program and whatever it started.
+# Its status is then 124, or 137 where SIGKILL was needed.
+stopped() { [ "$1" -eq 124 ] || [ "$1" -eq 137 ]; }
+
 # Each case: the arguments, the exit status, and what the first line of stdout (answers) or
 # stderr (errors) must be.
 cases=(
@@ -42,9 +47,11 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r arguments expected_status expected_line <<<"$entry"
     set +e
     # shellcheck disable=SC2086 # the arguments are split as a shell splits a typed line
-    no_display timeout 20 "$executable" $arguments >"$work/out" 2>"$work/err"
+    no_display timeout --kill-after=5 20 "$executable" $arguments >"$work/out" 2>"$work/err"
     status=$?
     set -e
+    ! stopped "$status" ||
+        fail "'$arguments' did not end within 20 s and was stopped; it printed:"$'\n'"$(cat "$work/out" "$work/err")"
     [ "$status" -eq "$expected_status" ] ||
         fail "'$arguments' exits with $status, not $expected_status: $(cat "$work/err")"
     if [ "$status" -eq 0 ]; then
@@ -64,7 +71,7 @@ done
 # Qt's options reach Qt: without a display the program can only start on the platform that
 # -platform names. It runs until it is stopped.
 set +e
-no_display timeout 3 "$executable" -platform offscreen -style fusion >"$work/out" 2>&1
+no_display timeout --kill-after=5 3 "$executable" -platform offscreen -style fusion >"$work/out" 2>&1
 status=$?
 set -e
 [ "$status" -eq 124 ] || fail "with -platform offscreen the program ended with $status: $(cat "$work/out")"

@@ -72,8 +72,10 @@ esac
 # Files the checks below have looked at, to compare with the package's file list.
 accounted=("$prefix/share/doc/kelvora/changelog.gz" "$prefix/share/doc/kelvora/copyright")
 
-# A program is run with no display at all: --version must not need one.
-no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+# A program is run with no display at all: --version must not need one. It must end within
+# 20 s: timeout runs it in a process group of its own and, when the time is up, ends the group
+# (SIGTERM, SIGKILL 5 s later), the program and whatever it started, with the status 124 or 137.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout --kill-after=5 20 "$@"; }
 
 # Each command and the name it shows: in --version, and as the X11 window class its launcher
 # entry names.
@@ -85,7 +87,8 @@ for executable in "$prefix"/bin/*; do
     programs+=("$program")
     [ -x "$executable" ] || fail "bin/$program is not executable"
     [ -n "${shown_name[$program]:-}" ] || fail "bin/$program is not one of the programs"
-    answer=$(no_display "$executable" --version) || fail "$program --version failed"
+    answer=$(no_display "$executable" --version) ||
+        fail "$program --version failed with $? or did not end; it printed: $answer"
     [ "$answer" = "${shown_name[$program]} $version" ] || fail "$program --version says '$answer'"
     page="$prefix/share/man/man1/$program.1.gz"
     [ -s "$page" ] || fail "no manual page for $program"
@@ -102,8 +105,8 @@ for program in "${!shown_name[@]}"; do
 done
 [ ${#programs[@]} -eq 3 ] || fail "installed programs: ${programs[*]}"
 # The installed command-line solver runs on its own, without a display.
-solved=$(no_display LC_ALL=C.UTF-8 "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) ||
-    fail "the installed kelvora-solve fails"
+solved=$(LC_ALL=C.UTF-8 no_display "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) ||
+    fail "the installed kelvora-solve failed with $? or did not end; it printed: $solved"
 grep -q $'^\tПлощадь треугольника = 6.00$' <<<"$solved" ||
     fail "the installed kelvora-solve prints no area:"$'\n'"$solved"
 

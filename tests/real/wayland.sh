@@ -31,7 +31,7 @@ start_weston() {
     mkdir -p -m 0700 "$work_dir/runtime"
     printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff202020\npanel-position=none\n' \
         >"$work_dir/weston.ini"
-    XDG_RUNTIME_DIR="$work_dir/runtime" weston --backend=x11-backend.so --use-pixman \
+    XDG_RUNTIME_DIR="$work_dir/runtime" setsid weston --backend=x11-backend.so --use-pixman \
         --width="${output_size%x*}" --height="${output_size#*x}" --socket=wayland-check \
         --config="$work_dir/weston.ini" --log="$work_dir/weston.log" >/dev/null 2>&1 &
     started_pids+=($!)

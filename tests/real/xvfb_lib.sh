@@ -1,9 +1,11 @@
 # Shared by the real-window checks (sourced, not run): a private X server started and stopped by
 # the check, bounded waiting, the program under test, screenshots and pixel counts.
 #
-# Every process started here is ended when the sourcing script exits, whatever the outcome.
-# Waits are bounded by REAL_TIMEOUT seconds (30 by default) so a loaded machine is given time
-# without a hung check.
+# Every process started here is ended when the sourcing script exits, whatever the outcome, with
+# whatever it started in turn: each runs as the leader of a process group of its own (setsid),
+# and the whole group is ended. Waits are bounded by REAL_TIMEOUT seconds (30 by default) so a
+# loaded machine is given time without a hung check; a check that fails shows the program's
+# output until then.
 
 set -euo pipefail
 
@@ -28,14 +30,14 @@ fail() {
 
 note() { echo "-- $*"; }
 
-stop_process() { # pid: asks it to end, then forces it after a grace period
+stop_process() { # pid: asks its process group to end, then forces it after a grace period
     local pid=$1 i
-    kill "$pid" 2>/dev/null || return 0
+    kill -- "-$pid" 2>/dev/null || return 0
     for i in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 -- "-$pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -9 "$pid" 2>/dev/null || true
+    kill -9 -- "-$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
 
@@ -65,7 +67,7 @@ wait_until() {
 # through -displayfd) and exports DISPLAY once the server answers.
 start_xvfb() {
     local screen=${1:-1280x1024}
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+    setsid Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
         3>"$work_dir/display" >"$work_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     started_pids+=("$xvfb_pid")
@@ -79,7 +81,7 @@ start_xvfb() {
 # start_openbox: starts the openbox window manager, with its default settings, on the private
 # display and waits until it manages the screen.
 start_openbox() {
-    HOME="$work_dir" XDG_CONFIG_HOME="$work_dir/config" openbox --sm-disable \
+    HOME="$work_dir" XDG_CONFIG_HOME="$work_dir/config" setsid openbox --sm-disable \
         >"$work_dir/openbox.log" 2>&1 &
     started_pids+=($!)
     wait_until "$REAL_TIMEOUT" window_manager_running ||
@@ -95,7 +97,7 @@ window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'windo
 start_program() {
     mkdir -p -m 0700 "$work_dir/runtime"
     # It runs in the check's own folder, where its file dialog opens.
-    (cd "$work_dir" && exec env -u SESSION_MANAGER -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR \
+    (cd "$work_dir" && exec setsid env -u SESSION_MANAGER -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR \
         -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI \
         QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= XDG_RUNTIME_DIR="$work_dir/runtime" \
         LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$work_dir" \

@@ -1,9 +1,9 @@
+#include "BoundedProcess.h"
 #include "ReportDocument.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "UnrtfHtml.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,17 +34,18 @@ QByteArray WrittenBody(const QString& text) {
     return rtf.mid(textStart, rtf.lastIndexOf("\\par") - textStart);
 }
 
-// Runs unrtf on the RTF and returns what it printed.
-QString Unrtf(const QByteArray& rtf, const QString& mode) {
+// Runs unrtf on the RTF and returns what it printed. When unrtf does not end within its time,
+// the test program stops (BoundedProcess.h).
+QString Unrtf(const QByteArray& rtf, const QString& mode,
+              std::source_location where = std::source_location::current()) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.rtf"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
         return QStringLiteral("<cannot write %1>").arg(path);
     file.close();
-    QProcess unrtf;
-    unrtf.start(QStringLiteral(UNRTF_PROGRAM), {mode, path});
-    if (!unrtf.waitForFinished(30000) || unrtf.exitCode() != 0)
+    BoundedProcess unrtf(std::chrono::seconds(10)); // unrtf takes milliseconds
+    if (!unrtf.Run(QStringLiteral(UNRTF_PROGRAM), {mode, path}, {}, where) || unrtf.exitCode() != 0)
         return QStringLiteral("<unrtf failed: %1>")
             .arg(QString::fromLocal8Bit(unrtf.readAllStandardError()));
     return QString::fromUtf8(unrtf.readAllStandardOutput());

@@ -2,11 +2,11 @@
 
 // Runs kelvora-solve as a user's shell would, with a locale of its own and no display at all.
 
-#include <QProcess>
+#include "BoundedProcess.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 
 struct SolveRun {
     QString out;
@@ -17,9 +17,11 @@ struct SolveRun {
 // `locale` goes into LC_ALL. The environment is the test's own (the sanitizers' settings among
 // it) without any display or locale of its own. Qt warnings are fatal, so a program that reaches
 // for a display or a platform plugin fails instead of printing a warning.
-// With `outputFile` standard output goes to that file.
+// With `outputFile` standard output goes to that file. A run that does not end within its time
+// stops the test program (BoundedProcess.h).
 inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "C.UTF-8",
-                         const QByteArray& input = {}, const QString& outputFile = {}) {
+                         const QByteArray& input = {}, const QString& outputFile = {},
+                         std::source_location where = std::source_location::current()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& name : env.keys())
         if (name.startsWith("LC_") || name.startsWith("LANG"))
@@ -28,17 +30,13 @@ inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "
         env.remove(name);
     env.insert("LC_ALL", locale);
     env.insert("QT_FATAL_WARNINGS", "1");
-    QProcess process;
+    // tst_SolveCommand's 72 runs take 2.5 s in the Release build and 8 s under the sanitizers.
+    BoundedProcess process(std::chrono::seconds(10));
     process.setProcessEnvironment(env);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(KELVORA_SOLVE), arguments);
-    if (!process.waitForStarted())
-        qFatal("kelvora-solve did not start");
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        qFatal("kelvora-solve did not finish");
+    if (!process.Run(QStringLiteral(KELVORA_SOLVE), arguments, input, where))
+        return {};
     return {QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()),
             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};

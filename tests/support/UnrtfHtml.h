@@ -2,19 +2,20 @@
 
 // An independent reader of our RTF files: unrtf's HTML output, made easy to search.
 
-#include <QProcess>
+#include "BoundedProcess.h"
+
 #include <QRegularExpression>
 #include <QString>
 
 // The file as unrtf shows it in HTML, with Cyrillic written as numeric character references
 // turned back into characters, non-breaking spaces as spaces (a tab becomes eight), and its line
 // breaks removed (unrtf breaks its lines anywhere; <br> ends a paragraph). Empty when unrtf
-// fails.
-inline QString UnrtfHtml(const QString& unrtf, const QString& path) {
-    QProcess process;
-    process.start(unrtf, {"--html", path});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
+// fails; when it does not end within its time, the test program stops (BoundedProcess.h).
+inline QString UnrtfHtml(const QString& unrtf, const QString& path,
+                         std::source_location where = std::source_location::current()) {
+    BoundedProcess process(std::chrono::seconds(10)); // unrtf takes milliseconds
+    if (!process.Run(unrtf, {"--html", path}, {}, where) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString();
     QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
