@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# ./test.sh: installs what is missing, checks the formatting, builds and runs every test twice
+# ./test.sh: installs what is missing, checks the formatting and that every target links what it
+# includes (scripts/check-links.py, a configure without a build), builds and runs every test twice
 # (optimised Release build at -O3, then AddressSanitizer + UndefinedBehaviorSanitizer at -O2),
 # and checks that the engine gives bit-identical results at -O3, at -O0 and under the
 # sanitizers; then builds the engine and its tests for i386 and arm64 and runs them under
@@ -10,6 +11,7 @@ scripts/install-deps.sh
 scripts/check-format.sh
 # Every fault of the fault pass still applies to the sources (seconds; the pass itself is not run).
 scripts/fault-pass.py --check
+scripts/check-links.py
 
 configure() { # build dir, extra cmake arguments...
     local dir=$1

@@ -1,6 +1,6 @@
 #include "SaveFileDialog.h"
 
-#include "PlatformStrings.h"
+#include "WidgetStrings.h"
 
 #include <QFileDialog>
 
