@@ -3,17 +3,10 @@
 #include "CommandErrors.h"
 #include "CommandStrings.h"
 
-QStringList ParameterNames() {
+QStringList ParameterNames(std::optional<TParameterKind> kind) {
     QStringList names;
     for (const TParameterInfo& parameter : Parameters)
-        names.append(TableName(parameter.Name));
-    return names;
-}
-
-QStringList ParameterNames(TParameterKind kind) {
-    QStringList names;
-    for (const TParameterInfo& parameter : Parameters)
-        if (parameter.Kind == kind)
+        if (!kind || parameter.Kind == *kind)
             names.append(TableName(parameter.Name));
     return names;
 }

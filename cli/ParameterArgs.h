@@ -4,6 +4,7 @@
 #include "TriangleInput.h"
 
 #include <QStringList>
+#include <optional>
 
 // Reads parameters given as NAME=VALUE: AB, BC, AC, Alpha, Beta, Gamma take one number and
 // A, B, C a point x;y (in a locale whose decimal separator is not a comma also x,y). The texts
@@ -23,8 +24,7 @@ TSolveMethod ReadInput(const TriangleInput& input, const QString& method, QChar 
                        TKelvora& solver);
 
 // The names of the parameters in the table's order, all of them or those of one kind.
-QStringList ParameterNames();
-QStringList ParameterNames(TParameterKind kind);
+QStringList ParameterNames(std::optional<TParameterKind> kind = std::nullopt);
 
 // Names as a message lists them: "AB, BC, AC".
 QString ListNames(const QStringList& names);
