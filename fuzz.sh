@@ -15,7 +15,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(number rtf solve csv shortest)
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKELVORA_FUZZ=ON -DKELVORA_BENCH=OFF -DKELVORA_WERROR=ON >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"

@@ -8,7 +8,11 @@ case "$program" in
     bounzel) path=ball/bounzel ;;
     *) echo "usage: $0 [kelvora|bounzel]" >&2; exit 2 ;;
 esac
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/install-deps.sh run
+# A new build folder is configured without the tests, whose frameworks only ./test.sh installs;
+# one that ./test.sh has configured keeps them.
+switches=()
+[ -f build/CMakeCache.txt ] || switches=(-DBUILD_TESTING=OFF)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "${switches[@]}" >/dev/null
 cmake --build build --target "$program"
 exec "build/$path"

@@ -3,11 +3,12 @@
 # includes (scripts/check-links.py, a configure without a build), builds and runs every test twice
 # (optimised Release build at -O3, then AddressSanitizer + UndefinedBehaviorSanitizer at -O2),
 # and checks that the engine gives bit-identical results at -O3, at -O0 and under the
-# sanitizers; then builds the engine and its tests for i386 and arm64 and runs them under
-# qemu-user. Every build here treats compiler warnings as errors.
+# sanitizers; builds the programs as a distribution packager does (no tests, the test frameworks
+# hidden) and checks them installed; then builds the engine and its tests for i386 and arm64 and
+# runs them under qemu-user. Every build here treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 scripts/check-format.sh
 # Every fault of the fault pass still applies to the sources (seconds; the pass itself is not run).
 scripts/fault-pass.py --check
@@ -21,7 +22,7 @@ configure() { # build dir, extra cmake arguments...
 jobs=$(nproc)
 
 echo "== normal build (Release)"
-configure build -DCMAKE_BUILD_TYPE=Release
+configure build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKELVORA_BENCH=ON
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
@@ -46,6 +47,9 @@ for dir in build-o0 build-asan; do
     fi
 done
 echo "identical: $(echo "$reference" | wc -l) results"
+
+echo "== the packager's build, installed into a scratch prefix"
+scripts/packager-build.sh build-packager
 
 echo "== engine on i386 and arm64 (cross-built, run under qemu-user)"
 scripts/cross-engine.sh i386 build

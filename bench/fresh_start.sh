@@ -14,6 +14,7 @@ set -euo pipefail
 commit=${1:-HEAD}
 work=${2:-/var/tmp/kelvora-fresh}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
+"$checkout/scripts/install-deps.sh" fresh
 source "$checkout/tests/real/xvfb_lib.sh"
 REAL_TIMEOUT=${FRESH_TIMEOUT:-3600}
 

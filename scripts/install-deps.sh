@@ -1,18 +1,48 @@
 #!/usr/bin/env bash
-# Installs with apt-get whatever the build, the programs and the tests need and is missing.
+# scripts/install-deps.sh run|test|fresh: installs with apt-get the packages of the named use
+# that are missing. "run" is what building and starting the programs needs (./run.sh); "test" is
+# that and everything the checks, the tests and the benchmarks use (./test.sh, ./fuzz.sh);
+# "fresh" is what bench/fresh_start.sh needs to make a fresh machine and watch it.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
-    xvfb xauth x11-utils x11-apps xdotool imagemagick unrtf desktop-file-utils perl
-    clang libclang-rt-14-dev locales
-    qt6-translations-l10n qt6-wayland weston openbox util-linux qt6ct
-    appstream lintian dpkg-dev file libreoffice-writer-nogui libxml2-utils groff-base
-    g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static python3
+# The packages by what they serve, each set in one place.
+declare -A sets=(
+    # Compiler, build tools and the Qt modules the programs link; lrelease for our translations.
+    [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+             libgl-dev qt6-l10n-tools"
+    # What the programs show: the fonts they ask for and Qt's own texts in the user's language.
+    [show]="fonts-liberation fonts-dejavu-core qt6-translations-l10n"
+    # The format check, the tests' frameworks and scripts, the benchmarks.
+    [check]="clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 perl"
+    # Real windows: X server and tools, screenshots, window manager, Wayland, palettes.
+    [windows]="xvfb xauth x11-utils x11-apps xdotool imagemagick openbox weston qt6-wayland qt6ct
+               util-linux"
+    # Real readers of the files, and the checks of the package and its installed files.
+    [readers]="unrtf libreoffice-writer-nogui appstream lintian dpkg-dev file desktop-file-utils
+               libxml2-utils groff-base"
+    # The sanitizers' and the fuzzers' compiler; the locales the tests run in.
+    [sanitizers]="clang libclang-rt-14-dev locales"
+    # The engine on other architectures.
+    [cross]="g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static"
+    # A fresh Debian root to try the set-up in.
+    [machine]="debootstrap"
 )
+declare -A uses=(
+    [run]="build show"
+    [test]="build show check windows readers sanitizers cross"
+    [fresh]="windows machine"
+)
+
+use=${1:-}
+if [ -z "$use" ] || [ -z "${uses[$use]:-}" ]; then
+    echo "usage: $0 run|test|fresh" >&2
+    exit 2
+fi
+packages=()
+for set in ${uses[$use]}; do
+    read -r -d '' -a listed <<<"${sets[$set]}" || true
+    packages+=("${listed[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,6 +56,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq "${missing[@]}"
 fi
+[ "$use" = test ] || exit 0
 
 # The tests check that the C library's locale (a comma locale among them) changes nothing the
 # programs read or write. The locales are enabled in /etc/locale.gen and built by locale-gen, as
