@@ -44,7 +44,7 @@ function(_links_dump)
         endif()
         string(APPEND text "target\t${t}\t${type}\t${dir}\t${sources}\t${links}\n")
     endforeach()
-    foreach(module Core Gui Widgets Svg SvgWidgets Test)
+    foreach(module Core Gui Widgets Svg Test)
         if(TARGET Qt6::${module})
             get_target_property(includes Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
             get_target_property(links Qt6::${module} INTERFACE_LINK_LIBRARIES)
@@ -69,6 +69,7 @@ def configure(build):
     with open(dump, "w") as f:
         f.write(DUMP)
     subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+                    "-DBUILD_TESTING=ON", "-DKELVORA_BENCH=ON",
                     f"-DCMAKE_PROJECT_TOP_LEVEL_INCLUDES={dump}"],
                    check=True, stdout=subprocess.DEVNULL)
     targets, qt = [], {}
