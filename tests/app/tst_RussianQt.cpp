@@ -1,17 +1,22 @@
 // In a Russian locale, with Qt's translations installed as the programs install them at
-// start-up: what Qt itself shows (the save dialog, the edit boxes' context menu, the detail of a
-// file error) is Russian, while the message boxes keep the captions and buttons the program
-// gives them.
+// start-up: what Qt itself shows (the save dialog with its listing, the edit boxes' context menu,
+// the detail of a file error) is Russian, while the message boxes keep the captions and buttons
+// the program gives them.
 #include "QtTranslations.h"
 #include "WindowDriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -29,6 +34,54 @@ template <typename Widget> QStringList TextsOf(const QList<Widget*>& widgets) {
         if (!widget->text().isEmpty())
             texts << widget->text();
     texts.sort();
+    return texts;
+}
+
+// A text with a Latin letter and no Cyrillic one.
+bool IsEnglish(const QString& text) {
+    bool latin = false;
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Cyrillic)
+            return false;
+        latin = latin || (c.isLetter() && c.script() == QChar::Script_Latin);
+    }
+    return latin;
+}
+
+// The type column of the detail view's rows by name, once the file system model has listed them.
+QHash<QString, QString> TypesShown(const QTreeView& view, int rows) {
+    const QAbstractItemModel& model = *view.model();
+    if (!QTest::qWaitFor([&] { return model.rowCount(view.rootIndex()) == rows; }, 10000))
+        return {};
+    QHash<QString, QString> types;
+    for (int row = 0; row < rows; ++row)
+        types.insert(model.index(row, 0, view.rootIndex()).data().toString(),
+                     model.index(row, 2, view.rootIndex()).data().toString());
+    return types;
+}
+
+// What the dialog shows of its own: labels, buttons, tool tips, the titles of the detail view's
+// columns and each row's size and type; not the names of files and folders, the paths and the
+// program's own filters.
+QStringList OwnTexts(const QFileDialog& dialog, const QTreeView& view) {
+    QStringList texts;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        texts << widget->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+    }
+    const QAbstractItemModel& model = *view.model();
+    for (int column = 0; column < model.columnCount(view.rootIndex()); ++column) {
+        if (!view.isColumnHidden(column))
+            texts << model.headerData(column, Qt::Horizontal).toString();
+    }
+    for (int row = 0; row < model.rowCount(view.rootIndex()); ++row)
+        for (int column : {1, 2})
+            texts << model.index(row, column, view.rootIndex()).data().toString();
     return texts;
 }
 
@@ -59,6 +112,38 @@ private slots:
         QCOMPARE(title, QStringLiteral("Сохранить как"));
         QCOMPARE(buttons, (QStringList{"&Сохранить", "Отмена"}));
         QCOMPARE(labels, (QStringList{"&Имя файла:", "Перейти к:", "Типы файлов:"}));
+    }
+
+    // The dialog's listing in detail view: a folder and a report, and the computer's drives.
+    // The types "Folder" and "Drive" are ours; Qt's Russian catalogue lacks them.
+    void saveDialogListing() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+        QFile report(dir.filePath(QStringLiteral("отчёт.rtf")));
+        QVERIFY(report.open(QIODevice::WriteOnly));
+        report.close();
+        WindowDriver d;
+        QHash<QString, QString> folderTypes, driveTypes;
+        QStringList english;
+        SetSaveFileResponder([&](QFileDialog& dialog) -> std::optional<QString> {
+            dialog.setViewMode(QFileDialog::Detail);
+            dialog.setDirectory(dir.path());
+            dialog.show();
+            const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (view == nullptr)
+                return std::nullopt;
+            folderTypes = TypesShown(*view, 2);
+            english = OwnTexts(dialog, *view);
+            dialog.setDirectory(QString()); // the computer, as its place in the side bar shows
+            driveTypes = TypesShown(*view, 1);
+            english += OwnTexts(dialog, *view);
+            english.removeIf([](const QString& text) { return !IsEnglish(text); });
+            return std::nullopt;
+        });
+        QTest::keyClick(&d.w(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(folderTypes.value(QStringLiteral("папка")), QStringLiteral("Папка"));
+        QCOMPARE(driveTypes.value(QStringLiteral("/")), QStringLiteral("Диск"));
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
     }
 
     void editContextMenu() {
