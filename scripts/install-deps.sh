@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/install-deps.sh run|test|fresh: installs with apt-get the packages of the named use
-# that are missing. "run" is what building and starting the programs needs (./run.sh); "test" is
-# that and everything the checks, the tests and the benchmarks use (./test.sh, ./fuzz.sh);
-# "fresh" is what bench/fresh_start.sh needs to make a fresh machine and watch it.
+# scripts/install-deps.sh run|test|windows|fresh: installs with apt-get the packages of the named
+# use that are missing. "run" is what building and starting the programs needs (./run.sh); "test"
+# is that and everything the checks, the tests and the benchmarks use (./test.sh, ./fuzz.sh);
+# "windows" what building for Windows and testing under Wine needs; "fresh" what
+# bench/fresh_start.sh needs to make a fresh machine and watch it.
 set -euo pipefail
 
 # The packages by what they serve, each set in one place.
@@ -15,7 +16,7 @@ declare -A sets=(
     # The format check, the tests' frameworks and scripts, the benchmarks.
     [check]="clang-format libgtest-dev libgmock-dev libbenchmark-dev python3 perl"
     # Real windows: X server and tools, screenshots, window manager, Wayland, palettes.
-    [windows]="xvfb xauth x11-utils x11-apps xdotool imagemagick openbox weston qt6-wayland qt6ct
+    [displays]="xvfb xauth x11-utils x11-apps xdotool imagemagick openbox weston qt6-wayland qt6ct
                util-linux"
     # Real readers of the files, and the checks of the package and its installed files.
     [readers]="unrtf libreoffice-writer-nogui appstream lintian dpkg-dev file desktop-file-utils
@@ -24,18 +25,22 @@ declare -A sets=(
     [sanitizers]="clang libclang-rt-14-dev locales"
     # The engine on other architectures.
     [cross]="g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static"
+    # Windows: the cross compiler (posix threads, as Qt needs), Wine to run what it builds, and
+    # NSIS for the installer.
+    [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
 declare -A uses=(
     [run]="build show"
-    [test]="build show check windows readers sanitizers cross"
-    [fresh]="windows machine"
+    [test]="build show check displays readers sanitizers cross"
+    [windows]="build show check displays readers mingw"
+    [fresh]="displays machine"
 )
 
 use=${1:-}
 if [ -z "$use" ] || [ -z "${uses[$use]:-}" ]; then
-    echo "usage: $0 run|test|fresh" >&2
+    echo "usage: $0 run|test|windows|fresh" >&2
     exit 2
 fi
 packages=()

@@ -191,9 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case(
             "sin of 3", [](auto C) { return Sin(C(3)); }, Outcome::Value, 0x9081C36DB6AADA79p-66L,
             1),
+        // MinGW-w64's sinl is the x87 instruction, whose argument reduction by a 66-bit pi is 2
+        // units off at -100 (glibc reduces exactly).
         Case(
             "sin of -100", [](auto C) { return Sin(C(-100)); }, Outcome::Value,
-            0x81A12DBC626DC038p-64L, 1),
+            0x81A12DBC626DC038p-64L, 2),
         Case(
             "cos of 1.17", [](auto C) { return Cos(C(1.17L)); }, Outcome::Value,
             0xC7C1F6292A949FA9p-65L, 1),

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a program of the Windows cross build under Wine; the emulator that CTest and the scripts
+# put before it. The Wine prefix is WINEPREFIX where the caller gives one, else a private one of
+# this user's cache, made on first use; MinGW's run-time libraries (the C++ library, the GCC
+# support library, the threads) are found through WINEPATH, as a deployed program finds them
+# beside itself. Wine's own diagnostics are off unless WINEDEBUG asks for them.
+set -euo pipefail
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora/wine}
+gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    # No Mono or Gecko installers are offered in a prefix made without a display.
+    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+exec wine "$@"
