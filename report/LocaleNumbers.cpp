@@ -1,7 +1,5 @@
 #include "LocaleNumbers.h"
 
-#include "Exception.h"
-
 #include <QLocale>
 #include <charconv>
 #include <clocale>
@@ -16,9 +14,9 @@ QChar DecimalSeparator() {
 
 namespace {
 
-// Checks the text against the number grammar and copies the number into `out` in the C
-// locale's form (point as separator, no spaces, no plus sign).
-bool Normalise(QStringView text, QChar separator, std::string& out) {
+// Checks the text against the number grammar and copies the number into `out` in the form the
+// C library reads: `point` (its locale's decimal point) as separator, no spaces, no plus sign.
+bool Normalise(QStringView text, QChar separator, const char* point, std::string& out) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
@@ -37,7 +35,7 @@ bool Normalise(QStringView text, QChar separator, std::string& out) {
             out += char(text[i].unicode());
             ++digits;
         } else if (text[i] == separator && !separatorSeen) {
-            out += '.';
+            out += point;
             separatorSeen = true;
         } else {
             break;
@@ -65,17 +63,16 @@ bool Normalise(QStringView text, QChar separator, std::string& out) {
 } // namespace
 
 std::optional<long double> ParseNumber(QStringView text, QChar separator) {
+    // strtold reads with the decimal point of the C library's current locale, whatever that
+    // is, so the normalised text carries that point. (std::from_chars would need no locale, but
+    // some C++ libraries read a long double through double with it.) A value too large for long
+    // double is refused; one too small to be held exactly becomes the nearest subnormal or zero,
+    // as arithmetic would round it.
     std::string normal;
-    if (!Normalise(text, separator, normal))
+    if (!Normalise(text, separator, std::localeconv()->decimal_point, normal))
         return std::nullopt;
-    // strtold_l in the C locale reads the normalised text whatever the C library's current
-    // locale is. A value too large for long double is refused; one too small to be held
-    // exactly becomes the nearest subnormal or zero, as arithmetic would round it.
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    if (c == locale_t(nullptr))
-        throw Exception("The C locale cannot be created");
     char* end = nullptr;
-    const long double value = strtold_l(normal.c_str(), &end, c);
+    const long double value = std::strtold(normal.c_str(), &end);
     if (end != normal.c_str() + normal.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
