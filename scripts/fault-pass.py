@@ -151,7 +151,8 @@ FAULTS = [
      "return FColorIndices[rgb] = int(FColors.size()) - 1;"),
     ("rtf/RtfWriter.cpp", "if (run.color > 0)", "if (run.color >= 0)"),
     # Where a file may be saved.
-    ("platform/document/SaveTarget.cpp", "return errno == ELOOP ?", "return errno != ELOOP ?"),
+    ("platform/document/SaveTargetPosix.cpp", "return errno == ELOOP ?",
+     "return errno != ELOOP ?"),
     ("platform/document/SaveTarget.cpp", "file.setDirectWriteFallback(true);",
      "file.setDirectWriteFallback(false);"),
 ]

@@ -1,7 +1,6 @@
 #include "SaveTarget.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -12,9 +11,4 @@ SaveTarget ClassifySaveTarget(const QString& fileName) {
         return S_ISREG(target.st_mode) ? SaveTarget::NewOrRegularFile : SaveTarget::Other;
     // A dangling link names a new file.
     return errno == ELOOP ? SaveTarget::LinkCircle : SaveTarget::NewOrRegularFile;
-}
-
-bool OpenSaveFile(QSaveFile& file) {
-    file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
