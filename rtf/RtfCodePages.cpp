@@ -16,36 +16,6 @@ constexpr CharsetCodePage CharsetCodePages[] = {
     {186, 1257}, {204, 1251},         {222, 874},  {238, 1250}, {254, 437},  {255, 437},
 };
 
-struct CodePageName {
-    int codePage;
-    const char* name;
-};
-
-// Code pages whose codec is not called windows-N. The Mac code pages of Japanese, Chinese and
-// Korean extend Shift_JIS, Big5, GB 2312 and EUC-KR by a few symbols, which Qt has no codec for.
-constexpr CodePageName CodePageNames[] = {
-    {437, "IBM437"},
-    {850, "IBM850"},
-    {866, "IBM866"},
-    {932, "Shift_JIS"},
-    {936, "GBK"},
-    {949, "windows-949"},
-    {950, "Big5"},
-    {1361, "johab"},
-    {10000, "macintosh"},
-    {10001, "Shift_JIS"},
-    {10002, "Big5"},
-    {10003, "EUC-KR"},
-    {10006, "x-mac-greek"},
-    {10007, "x-mac-cyrillic"},
-    {10008, "GBK"},
-    {10029, "x-mac-ce"},
-    {10081, "x-mac-turkish"},
-    {20866, "KOI8-R"},
-    {21866, "KOI8-U"},
-    {65001, "UTF-8"},
-};
-
 bool IsMacCodePage(int codePage) {
     return codePage >= 10000 && codePage < 10100;
 }
@@ -69,25 +39,13 @@ int CodePageOfCharset(int charset, int documentCodePage) {
     return documentCodePage;
 }
 
-QByteArray CodecNameOfCodePage(int codePage) {
-    for (const auto& entry : CodePageNames)
-        if (entry.codePage == codePage)
-            return entry.name;
-    return "windows-" + QByteArray::number(codePage);
-}
-
 QString CodePageDecoder::Decode(int codePage, QByteArrayView bytes) {
     if (codePage == SymbolCodePage)
         return DecodeSymbols(bytes);
     if (codePage != FCodePage) {
         FCodePage = codePage;
-        FDecoder = QStringDecoder(CodecNameOfCodePage(codePage).constData(),
-                                  QStringDecoder::Flag::Stateless);
-        if (!FDecoder.isValid())
-            FDecoder = QStringDecoder(IsMacCodePage(codePage) ? "macintosh" : "windows-1252",
-                                      QStringDecoder::Flag::Stateless);
-        if (!FDecoder.isValid())
-            FDecoder = QStringDecoder(QStringConverter::Latin1, QStringDecoder::Flag::Stateless);
+        FLatin1 = !FConverter.Open(codePage) &&
+                  !FConverter.Open(IsMacCodePage(codePage) ? MacRomanCodePage : 1252);
     }
-    return FDecoder.decode(bytes);
+    return FLatin1 ? QString::fromLatin1(bytes) : FConverter.Decode(bytes);
 }

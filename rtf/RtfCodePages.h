@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringDecoder>
+#include "CodePageConverter.h"
 
-// Code pages of RTF documents, decoded through Qt's codecs.
+#include <QByteArrayView>
+#include <QString>
+
+// Code pages of RTF documents, decoded through the system's conversion.
 
 // The symbol character set of fonts such as Symbol and Wingdings: its bytes are no letters of
 // any script but glyph numbers of the font, which Unicode keeps at U+F000 + byte.
@@ -15,17 +16,18 @@ constexpr int SymbolCodePage = 42;
 // document's own code page as declared by \ansicpgN or \mac.
 int CodePageOfCharset(int charset, int documentCodePage);
 
-// The codec name Qt knows the code page by.
-QByteArray CodecNameOfCodePage(int codePage);
+// Mac Roman, the first of the Mac code pages.
+constexpr int MacRomanCodePage = 10000;
 
-// Decodes bytes of a code page, keeping the codec of the last code page it was asked for (a
-// document rarely switches). A code page Qt has no codec for is read as Mac Roman when it is a
-// Mac one, as windows-1252 otherwise.
+// Decodes bytes of a code page, keeping the conversion of the last code page it was asked for (a
+// document rarely switches). A code page the system cannot convert is read as Mac Roman when it
+// is a Mac one, as windows-1252 otherwise.
 class CodePageDecoder {
 public:
     QString Decode(int codePage, QByteArrayView bytes);
 
 private:
     int FCodePage = -1;
-    QStringDecoder FDecoder;
+    bool FLatin1 = false; // neither the code page nor its stand-in converts
+    CodePageConverter FConverter;
 };

@@ -1,17 +1,21 @@
 #include "RtfTextEncoder.h"
 
+#include "CodePageConverter.h"
+
 #include <QHash>
-#include <QStringDecoder>
 
 namespace {
 
-// The upper half of code page 1251 as Qt's codec decodes it, turned around.
+// The upper half of code page 1251 as the system decodes it, turned around. Without a
+// conversion for it every character above ASCII is written as \uN.
 QHash<char16_t, unsigned char> MakeCp1251Bytes() {
     QHash<char16_t, unsigned char> bytes;
-    QStringDecoder decoder("windows-1251", QStringDecoder::Flag::Stateless);
+    CodePageConverter converter;
+    if (!converter.Open(1251))
+        return bytes;
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const char c = static_cast<char>(byte);
-        const QString decoded = decoder.decode(QByteArrayView(&c, 1));
+        const QString decoded = converter.Decode(QByteArrayView(&c, 1));
         if (decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
             bytes.insert(decoded[0].unicode(), static_cast<unsigned char>(byte));
     }
