@@ -2,6 +2,7 @@
 #include "ProjectVersion.h"
 #include "QtTranslations.h"
 #include "SolveCommand.h"
+#include "StandardStreams.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,6 +60,7 @@ std::unique_ptr<QGuiApplication> StartApplication(int& argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    UseUtf8StandardStreams();
     const std::unique_ptr<QGuiApplication> application = StartApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvora-solve"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProjectVersion));
