@@ -9,3 +9,8 @@ QByteArray TrianglePicture();
 
 // The program's icon rendered at the sizes window systems ask for (see DeferredIcon).
 QByteArray ProgramIconPixmaps();
+
+// The menu commands' icons rendered at the sizes of a menu's icons at scales 1, 1.25, 1.5 and 2.
+QByteArray FileNewIconPixmaps();
+QByteArray FileSaveIconPixmaps();
+QByteArray HelpIndexIconPixmaps();

@@ -1,8 +1,12 @@
 #include "DeferredIcon.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QIODevice>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <cstring>
 
 DeferredIcon::DeferredIcon(const QString& file, const QByteArray& rendered)
@@ -36,26 +40,54 @@ const QIcon& DeferredIcon::File() {
     return FFileIcon;
 }
 
+QPixmap DeferredIcon::Held(int side) const {
+    const auto held = FPixmaps.constFind(side);
+    if (held == FPixmaps.cend())
+        return QPixmap();
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray pixels = qUncompress(*held);
+    if (pixels.size() != image.sizeInBytes())
+        return QPixmap();
+    std::memcpy(image.bits(), pixels.constData(), pixels.size());
+    return QPixmap::fromImage(std::move(image));
+}
+
+QPixmap DeferredIcon::StandIn(const QSize& size, QIcon::Mode mode) const {
+    // The smallest held size that is not smaller, else the largest.
+    auto nearest = FPixmaps.lowerBound(qMax(size.width(), size.height()));
+    if (nearest == FPixmaps.cend())
+        --nearest;
+    QPixmap pixmap =
+        Held(nearest.key()).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (mode != QIcon::Normal && !pixmap.isNull()) {
+        const QStyleOption option;
+        pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+    return pixmap;
+}
+
 void DeferredIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                          QIcon::State state) {
-    File().paint(painter, rect, Qt::AlignCenter, mode, state);
+    if (!File().isNull())
+        File().paint(painter, rect, Qt::AlignCenter, mode, state);
+    else if (!FPixmaps.isEmpty())
+        painter->drawPixmap(rect, StandIn(rect.size(), mode));
 }
 
 QPixmap DeferredIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    const auto held = FPixmaps.constFind(size.width());
-    if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height() &&
-        held != FPixmaps.cend()) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        const QByteArray pixels = qUncompress(*held);
-        if (pixels.size() == image.sizeInBytes()) {
-            std::memcpy(image.bits(), pixels.constData(), pixels.size());
-            return QPixmap::fromImage(std::move(image));
-        }
+    if (mode == QIcon::Normal && state == QIcon::Off && size.width() == size.height()) {
+        const QPixmap held = Held(size.width());
+        if (!held.isNull())
+            return held;
     }
-    return File().pixmap(size, 1.0, mode, state);
+    if (!File().isNull() || FPixmaps.isEmpty())
+        return File().pixmap(size, 1.0, mode, state);
+    return StandIn(size, mode);
 }
 
 QSize DeferredIcon::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    if (File().isNull() && !FPixmaps.isEmpty())
+        return size; // stand-ins are scaled to any size
     return File().actualSize(size, mode, state);
 }
 

@@ -132,26 +132,26 @@ template <class Widget> void Fill(Widget*& member, QWidget* control) {
 } // namespace
 
 void TMainForm::CreateActions() {
-    auto make = [this](const char* name, const QString& caption, const char* icon) {
+    auto make = [this](const char* name, const QString& caption, const char* icon = nullptr,
+                       const QByteArray& rendered = QByteArray()) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
         if (icon)
-            action->setIcon(DeferredIcon::Make(QString::fromLatin1(icon)));
+            action->setIcon(DeferredIcon::Make(QString::fromLatin1(icon), rendered));
         return action;
     };
-    FileNewAction =
-        make("FileNewAction", QString::fromUtf8(SFileNewAction), ":/images/filenew.svg");
+    FileNewAction = make("FileNewAction", QString::fromUtf8(SFileNewAction), ":/images/filenew.svg",
+                         FileNewIconPixmaps());
     FileNewAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     FileSaveReportAction = make("FileSaveReportAction", QString::fromUtf8(SFileSaveReportAction),
-                                ":/images/filesave.svg");
+                                ":/images/filesave.svg", FileSaveIconPixmaps());
     FileSaveReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    FileExitAction = make("FileExitAction", QString::fromUtf8(SFileExitAction), nullptr);
-    HelpIndexAction =
-        make("HelpIndexAction", QString::fromUtf8(SHelpIndexAction), ":/images/helpindex.svg");
+    FileExitAction = make("FileExitAction", QString::fromUtf8(SFileExitAction));
+    HelpIndexAction = make("HelpIndexAction", QString::fromUtf8(SHelpIndexAction),
+                           ":/images/helpindex.svg", HelpIndexIconPixmaps());
     HelpIndexAction->setVisible(false);
-    HelpAboutAction = make("HelpAboutAction", QString::fromUtf8(SHelpAboutAction), nullptr);
-    SolveTriangleAction =
-        make("SolveTriangleAction", QString::fromUtf8(SSolveTriangleAction), nullptr);
+    HelpAboutAction = make("HelpAboutAction", QString::fromUtf8(SHelpAboutAction));
+    SolveTriangleAction = make("SolveTriangleAction", QString::fromUtf8(SSolveTriangleAction));
     // The shortcuts work wherever the focus is in the window.
     addActions({FileNewAction, FileSaveReportAction, FileExitAction, HelpAboutAction});
 }

@@ -1,9 +1,11 @@
-// The window icon's pixmaps prepared at build time against what Qt's SVG icon engine renders
-// from the same file when the program runs: every size the program holds, and sizes it does not
-// hold, must give the same pixels.
+// The window icon's and the menu icons' pixmaps prepared at build time against what Qt's SVG icon
+// engine renders from the same file when the program runs: every size the program holds, and
+// sizes it does not hold, must give the same pixels. Where there is no SVG icon engine (here a
+// file that gives nothing), the held pixmaps stand in.
 #include "BuiltImages.h"
 #include "DeferredIcon.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -39,6 +41,54 @@ private slots:
         QCOMPARE(Pixels(held.pixmap(size, QIcon::Normal, QIcon::Off)), expected);
         QCOMPARE(Pixels(held.pixmap(size, QIcon::Disabled, QIcon::Off)),
                  Pixels(file.pixmap(size, 1.0, QIcon::Disabled)));
+    }
+
+    void MenuIconsSameAsSvgEngine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("rendered");
+        QTest::addColumn<int>("side");
+        const std::pair<const char*, QByteArray> icons[] = {
+            {":/images/filenew.svg", FileNewIconPixmaps()},
+            {":/images/filesave.svg", FileSaveIconPixmaps()},
+            {":/images/helpindex.svg", HelpIndexIconPixmaps()},
+        };
+        for (const auto& [file, rendered] : icons)
+            for (const int side : {16, 20, 24, 32, 18})
+                QTest::addRow("%s %d px", file, side)
+                    << QString::fromLatin1(file) << rendered << side;
+    }
+
+    void MenuIconsSameAsSvgEngine() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, rendered);
+        QFETCH(int, side);
+        DeferredIcon held(file, rendered);
+        const QSize size(side, side);
+        const QImage expected = Pixels(QIcon(file).pixmap(size, 1.0));
+        QCOMPARE(expected.size(), size);
+        QCOMPARE(Pixels(held.pixmap(size, QIcon::Normal, QIcon::Off)), expected);
+    }
+
+    // Without an SVG engine: a held size as the engine rendered it, another size scaled from the
+    // nearest held one, a disabled look that differs, and something painted.
+    void StandInWithoutSvgEngine() {
+        DeferredIcon held(QStringLiteral(":/images/no such icon.svg"), FileSaveIconPixmaps());
+        const QImage engine20 = Pixels(QIcon(":/images/filesave.svg").pixmap(QSize(20, 20), 1.0));
+        QCOMPARE(Pixels(held.pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off)), engine20);
+        const QImage scaled = Pixels(held.pixmap(QSize(18, 18), QIcon::Normal, QIcon::Off));
+        QCOMPARE(scaled.size(), QSize(18, 18));
+        QCOMPARE(scaled, Pixels(QPixmap::fromImage(engine20).scaled(18, 18, Qt::KeepAspectRatio,
+                                                                    Qt::SmoothTransformation)));
+        QCOMPARE(held.actualSize(QSize(18, 18), QIcon::Normal, QIcon::Off), QSize(18, 18));
+        const QImage disabled = Pixels(held.pixmap(QSize(20, 20), QIcon::Disabled, QIcon::Off));
+        QCOMPARE(disabled.size(), QSize(20, 20));
+        QVERIFY(disabled != engine20);
+        QImage painted(20, 20, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        held.paint(&painter, painted.rect(), QIcon::Normal, QIcon::Off);
+        painter.end();
+        QCOMPARE(painted, engine20);
     }
 
     void SizesAsTheFileReports() {
