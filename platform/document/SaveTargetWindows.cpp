@@ -10,9 +10,9 @@
 // a disk file.
 SaveTarget ClassifySaveTarget(const QString& fileName) {
     const std::wstring name = QDir::toNativeSeparators(fileName).toStdWString();
-    const HANDLE file = CreateFileW(name.c_str(), 0,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         // Links that lead in a circle cannot be resolved; any other failure (nothing there, a
         // dangling link) leaves the name to a new file, whose saving reports what stops it.
