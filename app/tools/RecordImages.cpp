@@ -4,7 +4,10 @@
 //     the painter calls the SVG renderer makes to draw the file at its own size (a PaintScript);
 //   record_images OUTPUT.cpp icon NAME FILE.svg SIZE...
 //     the pixmaps the SVG icon engine renders at those sizes, with the sizes it reports as
-//     available (what DeferredIcon reads).
+//     available (what DeferredIcon reads);
+//   record_images OUTPUT.ico ico FILE.svg SIZE...
+//     a Windows icon file of those renderings (for the programs' resources on Windows).
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QGuiApplication>
@@ -140,28 +143,67 @@ QByteArray RecordPicture(const QString& file) {
     return script;
 }
 
+QImage Rendering(const QIcon& icon, const QString& file, const QString& size) {
+    const int side = size.toInt();
+    const QImage image = icon.pixmap(QSize(side, side), 1.0).toImage();
+    if (image.size() != QSize(side, side))
+        Fail(QStringLiteral("%1 gave no %2-pixel pixmap").arg(file, size));
+    return image;
+}
+
+QIcon ReadIcon(const QString& file) {
+    const QIcon icon(file);
+    if (icon.isNull())
+        Fail(QStringLiteral("cannot read %1").arg(file));
+    return icon;
+}
+
 // The icon's available sizes, then for each size its pixmap's premultiplied pixels, compressed
 // by qCompress, after their length. Compressed, the sizes nobody asks for take no memory when
 // the program runs, and the few it asks for are read from a few pages.
 QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
-    const QIcon icon(file);
-    if (icon.isNull())
-        Fail(QStringLiteral("cannot read %1").arg(file));
+    const QIcon icon = ReadIcon(file);
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << icon.availableSizes() << qint32(sizes.size());
-    for (const QString& text : sizes) {
-        const int side = text.toInt();
-        const QImage image = icon.pixmap(QSize(side, side), 1.0)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (image.size() != QSize(side, side))
-            Fail(QStringLiteral("%1 gave no %2-pixel pixmap").arg(file, text));
+    for (const QString& size : sizes) {
+        const QImage image =
+            Rendering(icon, file, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QByteArray packed = qCompress(image.constBits(), int(image.sizeInBytes()), 9);
         out << image.size() << qint64(packed.size());
         out.writeRawData(packed.constData(), int(packed.size()));
     }
+    return data;
+}
+
+// An ICO file: its directory (a header and one 16-byte entry per image, little-endian), then
+// each image as a PNG file, which Windows reads in icons of every size.
+QByteArray IcoFile(const QString& file, const QStringList& sizes) {
+    const QIcon icon = ReadIcon(file);
+    QList<QByteArray> pngs;
+    for (const QString& size : sizes) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!Rendering(icon, file, size).save(&png, "PNG"))
+            Fail(QStringLiteral("cannot write the %1-pixel PNG of %2").arg(size, file));
+        pngs << png.data();
+    }
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(pngs.size()); // reserved, icon, image count
+    quint32 offset = 6 + 16 * quint32(pngs.size());
+    for (qsizetype i = 0; i < pngs.size(); ++i) {
+        const int side = sizes[i].toInt();
+        const auto byteSide = quint8(side >= 256 ? 0 : side); // 0 stands for 256
+        out << byteSide << byteSide << quint8(0) << quint8(0) // no palette, reserved
+            << quint16(1) << quint16(32)                      // planes, bits per pixel
+            << quint32(pngs[i].size()) << offset;
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray& png : pngs)
+        out.writeRawData(png.constData(), int(png.size()));
     return data;
 }
 
@@ -183,16 +225,23 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     const bool picture = arguments.size() == 4 && arguments[1] == QLatin1String("picture");
     const bool icon = arguments.size() >= 5 && arguments[1] == QLatin1String("icon");
-    if (!picture && !icon)
+    const bool ico = arguments.size() >= 4 && arguments[1] == QLatin1String("ico");
+    if (!picture && !icon && !ico)
         Fail(QStringLiteral("usage: record_images OUTPUT.cpp picture NAME FILE.svg\n"
-                            "       record_images OUTPUT.cpp icon NAME FILE.svg SIZE..."));
-    const QByteArray data =
-        picture ? RecordPicture(arguments[3]) : RecordIcon(arguments[3], arguments.mid(4));
-    const QByteArray source = "// Made at build time by record_images; do not edit.\n"
-                              "#include \"BuiltImages.h\"\n\n" +
-                              AsCpp(arguments[2], data);
+                            "       record_images OUTPUT.cpp icon NAME FILE.svg SIZE...\n"
+                            "       record_images OUTPUT.ico ico FILE.svg SIZE..."));
+    QByteArray content;
+    if (ico) {
+        content = IcoFile(arguments[2], arguments.mid(3));
+    } else {
+        const QByteArray data =
+            picture ? RecordPicture(arguments[3]) : RecordIcon(arguments[3], arguments.mid(4));
+        content = "// Made at build time by record_images; do not edit.\n"
+                  "#include \"BuiltImages.h\"\n\n" +
+                  AsCpp(arguments[2], data);
+    }
     QFile output(arguments[0]);
-    if (!output.open(QIODevice::WriteOnly) || output.write(source) != source.size())
+    if (!output.open(QIODevice::WriteOnly) || output.write(content) != content.size())
         Fail(QStringLiteral("cannot write %1").arg(arguments[0]));
     return 0;
 }
