@@ -13,9 +13,11 @@
 #include "TextPage.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextDocument>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -75,10 +77,16 @@ Options ParseCommandLine(const QStringList& arguments) {
                                  text(SParametersSyntax));
     if (!parser.parse(arguments))
         Usage(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(ExitSolved);
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Printed through this program's own stream and ended with its own exit, as every other
+    // output: the text of Qt's showHelp() and showVersion() did not reach a redirected standard
+    // output on Windows (seen under Wine).
+    if (parser.isSet(help) || parser.isSet(version)) {
+        Print(stdout, parser.isSet(help) ? parser.helpText()
+                                         : QCoreApplication::applicationName() + u' ' +
+                                               QCoreApplication::applicationVersion() + u'\n');
+        std::fflush(stdout);
+        std::exit(ExitSolved);
+    }
 
     Options options{parser.isSet(radians),
                     parser.isSet(list),

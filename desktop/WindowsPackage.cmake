@@ -1,0 +1,23 @@
+# The Windows installer (NSIS) and the portable zip, made by CPack (cpack in the build folder):
+# Start-menu entries for Kelvora and Bounzel with their icons, an uninstaller, and the install
+# folder added to the PATH, so that kelvora-solve runs from any console.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_NAME Kelvora)
+set(CPACK_PACKAGE_VENDOR "Kelvora team")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Plane triangle solver and bouncing ball demonstration")
+set(CPACK_PACKAGE_FILE_NAME kelvora-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Kelvora)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Kelvora)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/debian/copyright)
+# Start-menu entries: executable name, then the entry's text; each shows its program's icon.
+set(CPACK_PACKAGE_EXECUTABLES kelvora Kelvora bounzel Bounzel)
+set(CPACK_NSIS_DISPLAY_NAME Kelvora)
+set(CPACK_NSIS_PACKAGE_NAME Kelvora)
+set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\kelvora.exe)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_BINARY_DIR}/kelvora.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_BINARY_DIR}/kelvora.ico)
+set(CPACK_NSIS_MODIFY_PATH ON)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+include(CPack)
