@@ -1,6 +1,7 @@
 # The Windows installer (NSIS) and the portable zip, made by CPack (cpack in the build folder):
-# Start-menu entries for Kelvora and Bounzel with their icons, an uninstaller, and the install
-# folder added to the PATH, so that kelvora-solve runs from any console.
+# Start-menu entries for Kelvora and Bounzel with their icons, an uninstaller, and a page of
+# options that offers to add the programs' folder to the PATH, so that kelvora-solve runs from
+# any console (a silent install leaves the PATH alone).
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Kelvora)
 set(CPACK_PACKAGE_VENDOR "Kelvora team")
@@ -18,6 +19,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\\\kelvora.exe)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_BINARY_DIR}/kelvora.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_BINARY_DIR}/kelvora.ico)
 set(CPACK_NSIS_MODIFY_PATH ON)
+# A 64-bit installer for 64-bit programs, installing into the 64-bit program folder.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 include(CPack)

@@ -6,13 +6,15 @@
 # beside itself. Wine's own diagnostics are off unless WINEDEBUG asks for them.
 set -euo pipefail
 export WINEDEBUG=${WINEDEBUG:--all}
+# Wine would copy a program's Start-menu entries into this machine's own menus.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora/wine}
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     # No Mono or Gecko installers are offered in a prefix made without a display.
-    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot --init >/dev/null 2>&1
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" wineboot --init >/dev/null 2>&1
     wineserver --wait
 fi
 exec wine "$@"

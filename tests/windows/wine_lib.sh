@@ -21,9 +21,9 @@ wine_cleanup() {
     rm -rf "$wine_work"
 }
 # Sourced after xvfb_lib.sh, its failure report and its clean-up (the programs before the X
-# server) are kept, and Wine's comes first.
+# server) are kept, and Wine's follows it.
 if declare -F cleanup >/dev/null; then
-    trap 'wine_cleanup; cleanup' EXIT
+    trap 'cleanup; wine_cleanup' EXIT
 else
     trap wine_cleanup EXIT
     fail() {

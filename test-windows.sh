@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# ./test-windows.sh: builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their
+# installer and portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's
+# source once and cached), then tests them under Wine, each check in a Wine prefix of its own
+# in a Russian locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe
+# against the Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the
+# installer with its uninstaller. Apart from ./test.sh for time; run it in full before every
+# submission that touches what it builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/build-windows.sh | tee build-windows.log
+installer=$(tail -n 2 build-windows.log | head -n 1)
+zip=$(tail -n 1 build-windows.log)
+rm -f build-windows.log
+
+echo "== the engine for Windows under Wine, against x86-64 Linux"
+cmake --build build --target kelvora-solve
+scripts/cross-engine.sh windows build
+
+programs=$PWD/build-windows-programs/installed
+rm -rf "$programs"
+cmake --install build-windows-programs --prefix "$programs" >/dev/null
+echo "== kelvora-solve.exe against the Linux build"
+tests/windows/solve_outputs.sh build/cli/kelvora-solve "$programs"
+echo "== Kelvora's window"
+tests/windows/kelvora_window.sh build/cli/kelvora-solve "$programs"
+echo "== Bounzel's window"
+tests/windows/bounzel_window.sh "$programs"
+echo "== the installer and the zip"
+tests/windows/installer.sh "$installer" "$zip"
+echo "== all Windows checks passed"

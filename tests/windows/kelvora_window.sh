@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Kelvora for Windows under Wine, in Xvfb, as a Russian user meets it: the window shows its
+# caption and the triangle picture; the three sides are ticked and typed with the keyboard and
+# solved; Ctrl+S and the save dialog write the report, which LibreOffice reads with the same
+# lines as the report kelvora-solve of the Linux build writes for the same sides; the About
+# window shows its description; a number that cannot be read gets the warning box.
+# Usage: kelvora_window.sh LINUX_KELVORA_SOLVE WINDOWS_PROGRAMS_FOLDER
+set -euo pipefail
+linux_solve=$(realpath "$1")
+export WINDOWS_PROGRAMS=$(realpath "$2")
+source "$(dirname "$0")/../real/xvfb_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
+REAL_TIMEOUT=${REAL_TIMEOUT:-120}
+
+readonly caption="Решение треугольников"
+
+# visible_named TITLE: the id of a visible window with exactly that caption.
+visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_named() {
+    local id=""
+    local deadline=$((SECONDS + REAL_TIMEOUT))
+    until id=$(visible_named "$1") && [ -n "$id" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no window '$1' appeared"
+        sleep 0.2
+    done
+    echo "$id"
+}
+gone_named() { [ -z "$(visible_named "$1")" ]; }
+# wait_other WINDOW: waits for a visible window of some size other than WINDOW; prints its id.
+other_than() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        [ "$id" != "$1" ] || continue
+        read -r _ _ w h < <(window_geometry "$id") || continue
+        [ "$w" -ge 200 ] && [ "$h" -ge 150 ] && echo "$id" && return 0
+    done
+    return 1
+}
+wait_other() {
+    local id=""
+    local deadline=$((SECONDS + REAL_TIMEOUT))
+    until id=$(other_than "$1"); do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no second window appeared"
+        sleep 0.2
+    done
+    echo "$id"
+}
+# dark_in ID: near-black pixels of the window on the screen.
+dark_in() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    screenshot "$work_dir/shot.png"
+    count_dark "$work_dir/shot.png" "${w}x${h}+${x}+${y}"
+}
+libreoffice_text() { # RTF -> its text as LibreOffice reads it
+    local out=$work_dir/lo-$RANDOM
+    mkdir -p "$out"
+    timeout 120 soffice --headless "-env:UserInstallation=file://$out/profile" \
+        --convert-to txt:Text --outdir "$out" "$1" >/dev/null 2>&1 || fail "LibreOffice failed"
+    cat "$out/$(basename "${1%.rtf}").txt"
+}
+
+start_xvfb
+start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
+window=$(wait_named "$caption")
+shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
+wait_until "$REAL_TIMEOUT" shown_dark || fail "the window shows almost nothing dark"
+cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
+note "window '$caption' shown with text and picture ($(dark_in "$window") dark pixels)"
+
+xdotool windowfocus --sync "$window"
+type_three_sides
+tabs $((3 * 2 + 3 * 3 + 2))
+key space
+note "ticked and typed 3, 4 and 5 and solved"
+
+report=$work_dir/report-windows.rtf
+key ctrl+s
+dialog=$(wait_other "$window")
+xdotool windowfocus --sync "$dialog"
+xdotool type --delay 20 "$(wine_path "$report")"
+key Return
+wait_until "$REAL_TIMEOUT" test -s "$report" || fail "no report saved as $report"
+note "saved through the system's save dialog"
+
+(cd "$work_dir" && env -u DISPLAY LC_ALL=ru_RU.UTF-8 "$linux_solve" --rtf report-linux.rtf \
+    AB=3 BC=4 AC=5) >/dev/null
+if ! diff <(libreoffice_text "$work_dir/report-linux.rtf") <(libreoffice_text "$report") \
+    >"$work_dir/diff"; then
+    cat "$work_dir/diff" >&2
+    fail "LibreOffice reads the Windows report differently (< Linux, > Windows)"
+fi
+note "LibreOffice reads the same $(libreoffice_text "$report" | wc -l) lines from both reports"
+
+# Help, then About, from the menu bar.
+xdotool windowfocus --sync "$window"
+key alt
+key Right Down Return
+about=$(wait_named "О программе ...")
+about_dark() { [ "$(dark_in "$about")" -ge 500 ]; }
+wait_until "$REAL_TIMEOUT" about_dark || fail "the About window shows no text"
+note "About window with its description ($(dark_in "$about") dark pixels)"
+# Wine gives a window the keyboard when it is clicked: a click on its heading, then Enter.
+read -r ax ay aw _ < <(window_geometry "$about")
+xdotool mousemove --sync $((ax + aw / 2)) $((ay + 30)) click 1
+key Return
+wait_until "$REAL_TIMEOUT" gone_named "О программе ..." || fail "the About window stayed open"
+note "About window closed with Enter (its OK button)"
+
+xdotool windowfocus --sync "$window"
+key alt+F4
+wait_program_exit
+[ "$program_status" -eq 0 ] || fail "exit status $program_status after Alt+F4"
+note "closed with Alt+F4, exit status 0"
+
+# Again, with "x" for AB: the warning box, closed with Enter, and no report.
+start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
+window=$(wait_named "$caption")
+xdotool windowfocus --sync "$window"
+key Tab
+for value in x 4 5; do
+    key space Tab
+    xdotool type --delay 40 "$value"
+    key Tab
+done
+tabs $((3 * 2 + 3 * 3 + 2))
+key space
+warning=$(wait_named Warning)
+note "warning box '$(window_title "$warning")' for AB = x"
+xdotool windowfocus --sync "$warning"
+key Return
+wait_until "$REAL_TIMEOUT" gone_named Warning || fail "the warning box stayed open"
+note "warning closed with Enter"
