@@ -39,7 +39,8 @@ mkdir -p "$root/root/kelvora"
 git -C "$checkout" archive "$commit" | tar -x -C "$root/root/kelvora"
 # dpkg's count of the installed packages and the sum of their installed sizes in KiB.
 installed() {
-    chroot "$root" dpkg-query -W -f='${Installed-Size}\n' | awk '{ n++; s += $1 } END { print n, s }'
+    chroot "$root" dpkg-query -W -f='${Installed-Size}\n' |
+        awk '{ n++; s += $1 } END { print n, s }'
 }
 read -r packages_before kib_before < <(installed)
 

@@ -26,8 +26,10 @@ endfunction()
 
 set(kelvora_svg ${PROJECT_SOURCE_DIR}/app/images/kelvora.svg)
 windows_resources(kelvora ${kelvora_svg} Kelvora "Kelvora: plane triangle solver")
-windows_resources(kelvora-solve ${kelvora_svg} Kelvora "Kelvora's triangle solver for the command line")
-windows_resources(bounzel ${CMAKE_CURRENT_SOURCE_DIR}/bounzel.svg Bounzel "Bounzel: a bouncing ball")
+windows_resources(kelvora-solve ${kelvora_svg} Kelvora
+                  "Kelvora's triangle solver for the command line")
+windows_resources(bounzel ${CMAKE_CURRENT_SOURCE_DIR}/bounzel.svg Bounzel
+                  "Bounzel: a bouncing ball")
 
 # Qt: its libraries, the platform plug-ins (the window system's, and the minimal one that
 # kelvora-solve runs on), the style of the system's own look, Qt's Russian texts (data alike on

@@ -2,8 +2,9 @@
 # Qt for Windows, built from Debian's own source package of the Qt the machine has (qt6-base, the
 # version of qt6-base-dev-tools), cross-compiled with MinGW-w64 and Debian's host tools (moc, rcc,
 # uic through QT_HOST_PATH): only what the programs and their tests use (Core, Gui, Widgets,
-# Test, the Windows platform plug-in and styles), shared, release. It goes into a cache folder outside the checkout, named by a key of
-# the versions, the options and the toolchain, and is reused while they match.
+# Test, the Windows platform plug-in and styles), shared, release. It goes into a cache folder
+# outside the checkout, named by a key of the version, the options and the toolchain, and is
+# reused while they match.
 # Prints the prefix of the installed Qt as its last line.
 # Usage: scripts/build-qt-windows.sh   (KELVORA_CACHE overrides ~/.cache/kelvora)
 set -euo pipefail
@@ -51,7 +52,8 @@ apt_dir=$root/apt
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
 for file in /etc/apt/sources.list.d/*.sources; do
     [ -f "$file" ] || continue
-    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$file" >"$apt_dir/sources.list.d/$(basename "$file")"
+    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$file" \
+        >"$apt_dir/sources.list.d/$(basename "$file")"
 done
 if [ -f /etc/apt/sources.list ]; then
     sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"

@@ -29,4 +29,5 @@ cmake --build "$build"
 echo "== the installer and the zip"
 (cd "$build" && cpack >/dev/null)
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-ls "$PWD/$build/kelvora-$version-windows-x86_64.exe" "$PWD/$build/kelvora-$version-windows-x86_64.zip"
+package=$PWD/$build/kelvora-$version-windows-x86_64
+ls "$package.exe" "$package.zip"

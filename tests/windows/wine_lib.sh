@@ -2,8 +2,8 @@
 # programs, a private Wine prefix in a Russian locale, and bounded runs.
 #
 # WINDOWS_PROGRAMS names the folder the Windows build was installed into (the programs in its bin
-# folder, with Qt's and MinGW's libraries beside them). WINEPREFIX, where the caller gives one, is used as it
-# is; otherwise a prefix of this check's own is made, and removed with it.
+# folder, with Qt's and MinGW's libraries beside them). WINEPREFIX, where the caller gives one,
+# is used as it is; otherwise a prefix of this check's own is made, and removed with it.
 
 set -euo pipefail
 : "${WINDOWS_PROGRAMS:?the folder of the installed Windows programs}"
