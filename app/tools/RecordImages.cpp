@@ -207,13 +207,17 @@ QByteArray IcoFile(const QString& file, const QStringList& sizes) {
     return data;
 }
 
+// The bytes are written as unsigned numbers: whether plain char is signed differs between
+// processors (it is unsigned on arm64), and the source must compile for either.
 QByteArray AsCpp(const QString& name, const QByteArray& data) {
-    QByteArray text = "QByteArray " + name.toLatin1() + "() {\n    static const char data[] = {";
+    QByteArray text =
+        "QByteArray " + name.toLatin1() + "() {\n    static const unsigned char data[] = {";
     for (qsizetype i = 0; i < data.size(); ++i) {
-        text += (i % 16 == 0 ? "\n        " : " ") + QByteArray::number(int(data[i]));
+        text += (i % 16 == 0 ? "\n        " : " ") + QByteArray::number(quint8(data[i]));
         text += ',';
     }
-    text += "\n    };\n    return QByteArray::fromRawData(data, sizeof data);\n}\n";
+    text += "\n    };\n    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), "
+            "sizeof data);\n}\n";
     return text;
 }
 
