@@ -18,7 +18,9 @@ inline long double DecodeValue(const std::uint8_t* bytes) {
     return (bytes[9] & 0x80) != 0 ? -value : value;
 }
 
-// The 80 bits of two long doubles are the same (the padding after them is not compared).
+// The bits of two long doubles are the same: the 80 of the x87 format (the padding after them is
+// not compared), all of any other format.
 inline bool SameBits(long double a, long double b) {
-    return std::memcmp(&a, &b, 10) == 0;
+    constexpr std::size_t Bytes = LDBL_MANT_DIG == 64 ? 10 : sizeof(long double);
+    return std::memcmp(&a, &b, Bytes) == 0;
 }

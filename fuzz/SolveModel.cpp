@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr long double Pi = 3.1415926535897932385L;
+constexpr long double Pi = 3.141592653589793238462643383279502884L;
 
 // Plain arithmetic that remembers the first operation whose result would be an infinity or a
 // NaN and what kind of failure it is; later results are not looked at.

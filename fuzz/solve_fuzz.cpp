@@ -33,7 +33,7 @@ public:
         if (tag < 0xc0)
             return (tag - 64) / 4.0L;
         if (tag < 0xe0)
-            return (tag - 0xc0) * (3.1415926535897932385L / 24);
+            return (tag - 0xc0) * (3.141592653589793238462643383279502884L / 24);
         if (FSize - FAt < 10)
             return 0;
         const long double value = DecodeValue(FData + FAt);

@@ -118,7 +118,8 @@ private slots:
         w.AnglesMeasureComboBox->setCurrentIndex(unit);
         d.solve();
         // The angle is an input of the method, so the solver keeps the value read.
-        const long double expected = unit == 0 ? 90.0L * (3.1415926535897932385L / 180.0L) : 90.0L;
+        const long double expected =
+            unit == 0 ? 90.0L * (3.141592653589793238462643383279502884L / 180.0L) : 90.0L;
         QVERIFY(w.Solver().Alpha == expected);
     }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 
 namespace {
@@ -78,8 +79,17 @@ private slots:
             {"epsilon", 0x8000000000000000p-126L, "1.084202172485504434e-19"},
         };
         for (const Case& c : cases) {
-            QCOMPARE(Written(c.value), QByteArray(c.text));
-            QCOMPARE(Library(c.value), QByteArray(c.text));
+            if (std::numeric_limits<long double>::digits == 64) {
+                QCOMPARE(Written(c.value), QByteArray(c.text));
+                QCOMPARE(Library(c.value), QByteArray(c.text));
+            } else {
+                // The texts are those of the x87 format. A wider long double (binary128) holds
+                // each of these values exactly and may need more digits to tell it from its
+                // neighbours: its text reads back as the value and is never shorter.
+                const QByteArray text = Written(c.value);
+                QCOMPARE(std::strtold(text.constData(), nullptr), c.value);
+                QVERIFY2(text.size() >= qsizetype(std::strlen(c.text)), text.constData());
+            }
         }
     }
 

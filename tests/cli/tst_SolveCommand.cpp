@@ -7,8 +7,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace {
+
+// The build's long double is the x87 extended format; otherwise binary128 (arm64).
+constexpr bool X87 = std::numeric_limits<long double>::digits == 64;
 
 // The report of the points (0, 0), (3, 0) and (3, 4) by their coordinates.
 QString PointsReport(QChar separator) {
@@ -306,8 +310,14 @@ private slots:
         const QByteArray byThreeSides = "по трем сторонам";
         // Numbers in the fewest digits that read back as the engine's long double: the angles
         // are arccos(0.6) and arccos(0.8) in degrees, 53.13010235415597870314... and
-        // 36.86989764584402129685..., each within one unit in the last place.
-        const QByteArray right = "3,4,5,53.130102354155978702,90,36.8698976458440213,12,6,1,2.5,";
+        // 36.86989764584402129685..., each within one unit in the last place. A binary128 long
+        // double (arm64) needs more digits: there the first is the value correctly rounded to
+        // 113 bits, the second one unit in its last place above it.
+        const QByteArray right =
+            X87 ? "3,4,5,53.130102354155978702,90,36.8698976458440213,12,6,1,2.5,"
+                : "3,4,5,53.13010235415597870314438744090659,90,36."
+                  "869897645844021296855612559093415,"
+                  "12,6,1,2.5,";
         QTest::newRow("good rows")
             << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
             << right + byThreeSides + ",\r\n" + right + byThreeSides + ",\r\n"
@@ -416,8 +426,9 @@ private slots:
         QCOMPARE(run.code, 0);
         const QStringList cells = run.out.split(u'\n').value(1).trimmed().split(u',');
         QCOMPARE(cells.size(), 12);
-        // The inputs come back as the same long double they were read as.
-        QCOMPARE(cells[4], "1.5707963267948966191");
+        // The inputs come back as the same long double they were read as: in the x87 format the
+        // shortest texts of the values read; binary128 holds these 20 digits, so gives them back.
+        QCOMPARE(cells[4], X87 ? "1.5707963267948966191" : "1.5707963267948966192");
         QCOMPARE(cells[5], "0.6435011087932843868");
         QCOMPARE(cells[10], QStringLiteral("по стороне и двум прилегающим углам"));
         QVERIFY(std::abs(cells[0].toDouble() - 3) < 1e-15);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr long double DegreeInRadians = 3.1415926535897932385L / 180.0L;
+constexpr long double DegreeInRadians = 3.141592653589793238462643383279502884L / 180.0L;
 // What the solver holds before a read, to see which values the read wrote.
 constexpr long double Untouched = 99;
 
