@@ -15,7 +15,7 @@ rm -f build-windows.log
 
 echo "== the engine for Windows under Wine, against x86-64 Linux"
 cmake --build build --target kelvora-solve
-scripts/cross-engine.sh windows build
+scripts/cross-test.sh windows build
 
 programs=$PWD/build-windows-programs/installed
 rm -rf "$programs"

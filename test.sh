@@ -4,8 +4,9 @@
 # (optimised Release build at -O3, then AddressSanitizer + UndefinedBehaviorSanitizer at -O2),
 # and checks that the engine gives bit-identical results at -O3, at -O0 and under the
 # sanitizers; builds the programs as a distribution packager does (no tests, the test frameworks
-# hidden) and checks them installed; then builds the engine and its tests for i386 and arm64 and
-# runs them under qemu-user. Every build here treats compiler warnings as errors.
+# hidden) and checks them installed; then builds the engine and its tests for i386, and the whole
+# project with its tests and its Debian package for arm64, and runs them under qemu-user. Every
+# build here treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
@@ -51,9 +52,10 @@ echo "identical: $(echo "$reference" | wc -l) results"
 echo "== the packager's build, installed into a scratch prefix"
 scripts/packager-build.sh build-packager
 
-echo "== engine on i386 and arm64 (cross-built, run under qemu-user)"
-scripts/cross-engine.sh i386 build
-scripts/cross-engine.sh arm64 build
+echo "== the engine on i386 (cross-built, run under qemu-user)"
+scripts/cross-test.sh i386 build
+echo "== everything on arm64 (cross-built against arm64 Qt, run under qemu-user)"
+scripts/cross-test.sh arm64 build
 echo "== short fuzzing run of every target"
 ./fuzz.sh 20
 

@@ -13,6 +13,16 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION non-free/math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is for the target's Debian architecture (dpkg-architecture names it from
+# the GNU triplet); CPack would take the machine's. dpkg-shlibdeps must then look up the target's
+# libraries with the target's objdump, which it does when DEB_HOST_ARCH names that architecture:
+# PackageTarget.cmake sets it when cpack runs.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+                    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTarget.cmake)
+endif()
 # Kelvora links no QtSvg, but its menu icons (and its window icon at sizes not rendered at build
 # time) are read by Qt's SVG icon engine plug-in, which that package holds; shlibdeps adds the rest.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")

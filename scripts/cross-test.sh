@@ -1,42 +1,61 @@
 #!/usr/bin/env bash
-# scripts/cross-engine.sh ARCH [REFERENCE]: builds the engine and its tests for ARCH (i386,
-# arm64 or windows, the last for 64-bit Windows with MinGW-w64) with Debian's cross compiler into
-# build-ARCH/, runs the tests and the fingerprint under the toolchain's emulator (qemu-user, or
-# Wine), and compares the fingerprint with the one of REFERENCE, a native build directory
-# (default build/; an engine-only build is made in build-x86_64/ when it has no fingerprint).
-# GoogleTest is built for ARCH from /usr/src/googletest once, into build-ARCH/googletest/.
+# scripts/cross-test.sh ARCH [REFERENCE]: builds for ARCH with Debian's cross compiler into
+# build-ARCH/, runs the tests under the toolchain's emulator (qemu-user, or Wine), and compares
+# the engine's fingerprint with the one of REFERENCE, a native build directory (default build/).
+#  - arm64: the whole project, against Debian's arm64 Qt installed beside the machine's own
+#    (multiarch); every test that needs no X server or Wayland, kelvora-solve's outputs against
+#    REFERENCE's, and the Debian package, left in build-arm64/. The build-time image tool and the
+#    reference solver come from REFERENCE, built here if needed.
+#  - i386 and windows (64-bit, MinGW-w64): the engine and its tests, with GoogleTest built for
+#    the target from /usr/src/googletest once, into build-ARCH/googletest/. (The Windows programs
+#    are built and tested by ./test-windows.sh.)
+# An engine-only native build is made in build-x86_64/ when REFERENCE has no fingerprint.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-arch=${1:?usage: scripts/cross-engine.sh i386|arm64|windows [reference build directory]}
+arch=${1:?usage: scripts/cross-test.sh arm64|i386|windows [reference build directory]}
 reference=${2:-build}
 toolchain=$PWD/cmake/toolchains/$arch.cmake
 [ -f "$toolchain" ] || { echo "no toolchain for $arch" >&2; exit 2; }
 build=build-$arch
-gtest=$PWD/$build/googletest
-
-if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest/install" \
-        -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
-    cmake --build "$gtest/build" >/dev/null
-    cmake --install "$gtest/build" >/dev/null
-fi
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
-    -DKELVORA_ENGINE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
-cmake --build "$build" --target engine_tests engine_fingerprint
-
+jobs=$(nproc)
 # The emulator exactly as the toolchain gives it to CTest.
 read -r -a emulator < <(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' "$toolchain" |
     sed "s|\${CMAKE_CURRENT_LIST_DIR}|$(dirname "$toolchain")|")
-# A test program of the build, named as the target names its executables (NAME.exe on Windows).
-program() { ls "$build/tests/engine/$1" "$build/tests/engine/$1.exe" 2>/dev/null | head -n 1; }
 status=0
-"${emulator[@]}" "$(program engine_tests)" --gtest_brief=1 || status=1
-# Windows' C library writes its lines with CR LF.
-"${emulator[@]}" "$(program engine_fingerprint)" | tr -d '\r' >"$build/fingerprint.txt"
 
+if [ "$arch" = arm64 ]; then
+    [ -f "$reference/CMakeCache.txt" ] ||
+        cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$reference" --target record_images kelvora-solve
+    native_solver=$(realpath "$reference/cli/kelvora-solve")
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
+        -DBUILD_TESTING=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DKELVORA_HOST_TOOLS="$(realpath "$reference")/app" >/dev/null
+    cmake --build "$build"
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=1
+else
+    gtest=$PWD/$build/googletest
+    if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
+        cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$gtest/install" \
+            -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
+        cmake --build "$gtest/build" >/dev/null
+        cmake --install "$gtest/build" >/dev/null
+    fi
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
+        -DKELVORA_ENGINE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
+    cmake --build "$build" --target engine_tests engine_fingerprint
+    # A test program of the build, named as the target names it (NAME.exe on Windows).
+    program=$(ls "$build/tests/engine/engine_tests" "$build/tests/engine/engine_tests.exe" \
+        2>/dev/null | head -n 1)
+    "${emulator[@]}" "$program" --gtest_brief=1 || status=1
+fi
+
+fingerprint=$(ls "$build/tests/engine/engine_fingerprint" \
+    "$build/tests/engine/engine_fingerprint.exe" 2>/dev/null | head -n 1)
+# Windows' C library writes its lines with CR LF.
+"${emulator[@]}" "$fingerprint" | tr -d '\r' >"$build/fingerprint.txt"
 if [ ! -x "$reference/tests/engine/engine_fingerprint" ]; then
     reference=build-x86_64
     cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
@@ -49,5 +68,17 @@ echo "== $arch fingerprint against $(uname -m)"
 # (a zero angle or collinear points only after rounding) the other way (see README).
 same=()
 [ "$arch" != arm64 ] && same=(--same-outcomes)
-scripts/compare-fingerprints.py "${same[@]}" "$build/fingerprint-reference.txt" "$build/fingerprint.txt" || status=1
+scripts/compare-fingerprints.py "${same[@]}" "$build/fingerprint-reference.txt" \
+    "$build/fingerprint.txt" || status=1
+
+if [ "$arch" = arm64 ]; then
+    echo "== kelvora-solve on arm64 against $(uname -m)"
+    tests/arm64/solve_outputs.sh "$native_solver" "$build/cli/kelvora-solve" \
+        "${emulator[@]}" || status=1
+    echo "== the Debian package for arm64"
+    (cd "$build" && cpack >/dev/null) || status=1
+    deb=$(ls "$build"/kelvora_*_arm64.deb)
+    echo "$deb: $(du -k "$deb" | cut -f1) KiB, depends on: $(dpkg-deb -f "$deb" Depends)"
+    dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print "  " $6 }'
+fi
 exit $status

@@ -23,8 +23,13 @@ declare -A sets=(
                libxml2-utils groff-base"
     # The sanitizers' and the fuzzers' compiler; the locales the tests run in.
     [sanitizers]="clang libclang-rt-14-dev locales"
-    # The engine on other architectures.
+    # The engine on other architectures, and everything on arm64.
     [cross]="g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user-static"
+    # arm64's Qt and GoogleTest, installed beside the machine's own through Debian's multiarch;
+    # apt upgrades the machine's copies of the libraries both share (libc6 among them) to the
+    # version of the arm64 ones where they differ. Qt's SVG plug-ins are for the tests.
+    [arm64]="qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
+             libgmock-dev:arm64"
     # Windows: the cross compiler (posix threads, as Qt needs), Wine to run what it builds, and
     # NSIS for the installer.
     [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip"
@@ -33,7 +38,7 @@ declare -A sets=(
 )
 declare -A uses=(
     [run]="build show"
-    [test]="build show check displays readers sanitizers cross"
+    [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
     [fresh]="displays machine"
 )
@@ -58,6 +63,12 @@ sudo=""
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
+    # A package named PACKAGE:ARCH needs its architecture known to dpkg before apt reads the
+    # lists.
+    for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/^[^:]*:\(.*\)$/\1/p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$arch" ||
+            $sudo dpkg --add-architecture "$arch"
+    done
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq "${missing[@]}"
 fi

@@ -180,8 +180,10 @@ bool RanAsNobody() {
     process.setProcessChannelMode(QProcess::MergedChannels);
     const QString testCase =
         QStringLiteral("%1:%2").arg(QTest::currentTestFunction(), QTest::currentDataTag());
-    if (!process.Run("setpriv",
-                     {"--reuid=nobody", "--regid=nogroup", "--clear-groups", executable, testCase}))
+    const Command test = BuiltProgram(executable, {testCase});
+    if (!process.Run("setpriv", QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                            test.program} +
+                                    test.arguments))
         return true;
     const QByteArray output = process.readAll();
     if (process.exitStatus() != QProcess::NormalExit)

@@ -4,11 +4,13 @@
 # else gets a short usage message on stderr and exit 2, and Qt's own options still reach Qt.
 # The usage line and the messages name the command (kelvora), --version the program as people
 # see it (Kelvora).
-# Usage: command_line.sh PATH/TO/PROGRAM NAME VERSION
+# Usage: command_line.sh PATH/TO/PROGRAM NAME VERSION [EMULATOR...]
+# A cross build names the emulator that runs its programs (qemu-user).
 set -euo pipefail
 executable=$1
 name=$2
 version=$3
+emulator=("${@:4}")
 program=$(basename "$executable")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/command-line.XXXXXX")
@@ -47,7 +49,8 @@ for entry in "${cases[@]}"; do
     IFS='|' read -r arguments expected_status expected_line <<<"$entry"
     set +e
     # shellcheck disable=SC2086 # the arguments are split as a shell splits a typed line
-    no_display timeout --kill-after=5 20 "$executable" $arguments >"$work/out" 2>"$work/err"
+    no_display timeout --kill-after=5 20 "${emulator[@]}" "$executable" $arguments \
+        >"$work/out" 2>"$work/err"
     status=$?
     set -e
     ! stopped "$status" ||
@@ -71,7 +74,8 @@ done
 # Qt's options reach Qt: without a display the program can only start on the platform that
 # -platform names. It runs until it is stopped.
 set +e
-no_display timeout --kill-after=5 3 "$executable" -platform offscreen -style fusion >"$work/out" 2>&1
+no_display timeout --kill-after=5 3 "${emulator[@]}" "$executable" -platform offscreen \
+    -style fusion >"$work/out" 2>&1
 status=$?
 set -e
 [ "$status" -eq 124 ] || fail "with -platform offscreen the program ended with $status: $(cat "$work/out")"

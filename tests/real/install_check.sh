@@ -11,13 +11,15 @@
 #    name that --version prints) and names an icon that is installed under that ID and renders;
 #  - every entry has AppStream metainfo of that ID that validates without warnings and
 #    describes that program and version.
-# The package must besides pass lintian without errors (its warnings are printed), carry the
-# same version in its changelog, and hold exactly the files the checks account for.
-# Usage: install_check.sh cmake|deb BUILD_DIR VERSION
+# The package must besides pass lintian without errors or warnings (its hints are printed),
+# carry the same version in its changelog, and hold exactly the files the checks account for.
+# Usage: install_check.sh cmake|deb BUILD_DIR VERSION [EMULATOR...]
+# A cross build names the emulator that runs its programs (qemu-user).
 set -euo pipefail
 mode=$1
 build_dir=$(realpath "$2")
 version=$3
+emulator=("${@:4}")
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-check.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -54,7 +56,7 @@ deb)
         fail "lintian failed with status $lintian_status"
     }
     grep -E '^[EWIP]: ' "$work/lintian.log" | sed 's/^/   lintian /' || true
-    ! grep -q '^E: ' "$work/lintian.log" || fail "lintian reports errors"
+    ! grep -qE '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
         fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
@@ -75,7 +77,10 @@ accounted=("$prefix/share/doc/kelvora/changelog.gz" "$prefix/share/doc/kelvora/c
 # A program is run with no display at all: --version must not need one. It must end within
 # 20 s: timeout runs it in a process group of its own and, when the time is up, ends the group
 # (SIGTERM, SIGKILL 5 s later), the program and whatever it started, with the status 124 or 137.
-no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout --kill-after=5 20 "$@"; }
+no_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout --kill-after=5 20 \
+        "${emulator[@]}" "$@"
+}
 
 # Each command and the name it shows: in --version, and as the X11 window class its launcher
 # entry names.

@@ -18,6 +18,19 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+// A program of this build as a test starts it: in a cross build through the emulator that runs
+// the tests themselves (qemu-user), as the system cannot run the program directly.
+struct Command {
+    QString program;
+    QStringList arguments;
+};
+inline Command BuiltProgram(const QString& program, const QStringList& arguments) {
+    const QStringList emulator = QStringLiteral(KELVORA_EMULATOR).split(u';', Qt::SkipEmptyParts);
+    if (emulator.isEmpty())
+        return {program, arguments};
+    return {emulator.first(), emulator.mid(1) + QStringList{program} + arguments};
+}
+
 class BoundedProcess : public QProcess {
 public:
     explicit BoundedProcess(std::chrono::seconds limit) : FLimit(limit) {

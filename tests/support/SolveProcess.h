@@ -35,7 +35,8 @@ inline SolveRun RunSolve(const QStringList& arguments, const QString& locale = "
     process.setProcessEnvironment(env);
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
-    if (!process.Run(QStringLiteral(KELVORA_SOLVE), arguments, input, where))
+    const Command solve = BuiltProgram(QStringLiteral(KELVORA_SOLVE), arguments);
+    if (!process.Run(solve.program, solve.arguments, input, where))
         return {};
     return {QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()),

@@ -9,28 +9,11 @@ set -euo pipefail
 linux=$(realpath "$1")
 export WINDOWS_PROGRAMS=$(realpath "$2")
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/../support/solve_cases.sh"
 
 cd "$wine_work"
-printf 'AB,BC,AC,Alpha,Method\n3,4,5,,\n7.5,,10,60,\n1,1,5,,\n3,x,5,,\n' >triangles.csv
-printf 'AX,AY,BX,BY,CX,CY\n0,0,4.5,0,0,3\n1e4000,0,0,0,0,1\n' >points.csv
+write_solve_inputs
 
-# Each case: the arguments (split by the shell as a typed line), then the files it writes; no
-# other file may appear on either side.
-cases=(
-    "AB=3 BC=4 AC=5|"
-    "--radians AB=7,5 AC=10 Alpha=1,0471975511965976|"
-    "--list AB=4 AC=3 Alpha=90 A=0;0 B=4;0 C=0;3|"
-    "--method 3 --rtf report.rtf A=0;0 B=4,5;0 C=0;3|report.rtf"
-    "--rtf report.rtf AB=1 BC=1 AC=5|"
-    "--csv triangles.csv solved.csv|solved.csv"
-    "--csv points.csv solved.csv|solved.csv"
-    "AB=3 BC=x AC=5|"
-    "Alpha=200 Beta=10 AB=1|"
-    "--method 2 AB=3|"
-    "--bogus|"
-    "--version|"
-    "--help|"
-)
 # run SIDE ARGUMENTS...: runs one side in its own folder; leaves out, err and status there.
 run() {
     local side=$1
@@ -44,15 +27,15 @@ run() {
     fi
     echo $? >"$side/status"
     set -e
-    # The help's usage line names the command as it was started: here a path of either system.
     # On Windows Qt's help option is also -?, the Windows way, which widens the options' column.
     if [ "$1" = --help ]; then
-        sed -i -e '1s/^\(Использование: \)[^ ]*/\1kelvora-solve/' -e 's/-?, //' "$side/out"
+        same_usage_name "$side/out"
+        sed -i 's/-?, //' "$side/out"
         tr -s ' ' <"$side/out" >"$side/squeezed" && mv "$side/squeezed" "$side/out"
     fi
 }
 compared=0
-for entry in "${cases[@]}"; do
+for entry in "${solve_cases[@]}"; do
     IFS='|' read -r arguments files <<<"$entry"
     # shellcheck disable=SC2086 # split as a shell splits a typed line
     run linux $arguments
@@ -70,4 +53,4 @@ for entry in "${cases[@]}"; do
     done
     note "'$arguments': status $(cat linux/status), same bytes${files:+ and the same $files}"
 done
-note "$compared bytes compared in ${#cases[@]} command lines"
+note "$compared bytes compared in ${#solve_cases[@]} command lines"
