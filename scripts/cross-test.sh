@@ -22,6 +22,13 @@ jobs=$(nproc)
 read -r -a emulator < <(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' "$toolchain" |
     sed "s|\${CMAKE_CURRENT_LIST_DIR}|$(dirname "$toolchain")|")
 status=0
+# engine_program NAME: a program of the engine's tests in the build, named as the target names
+# its executables (NAME.exe on Windows).
+engine_program() {
+    local program=$build/tests/engine/$1
+    [ -e "$program" ] || program=$program.exe
+    echo "$program"
+}
 
 if [ "$arch" = arm64 ]; then
     [ -f "$reference/CMakeCache.txt" ] ||
@@ -46,16 +53,11 @@ else
         -DKELVORA_ENGINE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
     cmake --build "$build" --target engine_tests engine_fingerprint
-    # A test program of the build, named as the target names it (NAME.exe on Windows).
-    program=$(ls "$build/tests/engine/engine_tests" "$build/tests/engine/engine_tests.exe" \
-        2>/dev/null | head -n 1)
-    "${emulator[@]}" "$program" --gtest_brief=1 || status=1
+    "${emulator[@]}" "$(engine_program engine_tests)" --gtest_brief=1 || status=1
 fi
 
-fingerprint=$(ls "$build/tests/engine/engine_fingerprint" \
-    "$build/tests/engine/engine_fingerprint.exe" 2>/dev/null | head -n 1)
 # Windows' C library writes its lines with CR LF.
-"${emulator[@]}" "$fingerprint" | tr -d '\r' >"$build/fingerprint.txt"
+"${emulator[@]}" "$(engine_program engine_fingerprint)" | tr -d '\r' >"$build/fingerprint.txt"
 if [ ! -x "$reference/tests/engine/engine_fingerprint" ]; then
     reference=build-x86_64
     cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
