@@ -11,10 +11,12 @@ A distance is counted in the units of the larger of the two numbers, so a number
 small difference of large ones (an angle near 0 after (pi - x) - y) can be many units apart
 while the inputs that made it are one unit apart.
 
-Usage: compare-fingerprints.py [--same-outcomes] REFERENCE OTHER [ULPS]
+Usage: compare-fingerprints.py [--same-outcomes | --outcomes-differ-at=N,...] REFERENCE OTHER
+       [ULPS]
 Prints how many numbers are identical, within 1, within ULPS (default 4) units and beyond.
-Exit status 1 when the files do not match line for line, or with --same-outcomes when an
-outcome or the input flags of a solve differ.
+Exit status 1 when the files do not match line for line; with --same-outcomes when an outcome
+or the input flags of a solve differ; with --outcomes-differ-at when they differ in other
+solves than those numbered, or not in all of them.
 """
 import re
 import sys
@@ -62,9 +64,12 @@ def split(line):
 
 
 def main(arguments):
-    same_outcomes = arguments[:1] == ["--same-outcomes"]
-    if same_outcomes:
-        arguments = arguments[1:]
+    expected = None  # the solves whose outcomes may and must differ; None: not checked
+    if arguments[:1] == ["--same-outcomes"]:
+        expected, arguments = set(), arguments[1:]
+    elif arguments and arguments[0].startswith("--outcomes-differ-at="):
+        listed = arguments[0].split("=", 1)[1]
+        expected, arguments = set(filter(None, listed.split(","))), arguments[1:]
     reference_path, other_path = arguments[0], arguments[1]
     limit = float(arguments[2]) if len(arguments) > 2 else 4
     with open(reference_path) as reference, open(other_path) as other:
@@ -80,7 +85,8 @@ def main(arguments):
         number, left_outcome, left_values = split(left)
         _, right_outcome, right_values = split(right)
         if left_outcome != right_outcome:
-            outcome_differences.append(f"  solve {number}: {left_outcome}  |  {right_outcome}")
+            outcome_differences.append(
+                (number, f"  solve {number}: {left_outcome}  |  {right_outcome}"))
             continue
         for index, (a, b) in enumerate(zip(left_values, right_values)):
             distance = ulps_apart(parse(a), parse(b))
@@ -92,13 +98,18 @@ def main(arguments):
                 largest, largest_at = distance, f"solve {number}, number {index + 1}: {a} | {b}"
     print(f"solves: {len(reference_lines)}, outcome or input flags different: "
           f"{len(outcome_differences)}")
-    for line in outcome_differences:
+    for _, line in outcome_differences:
         print(line)
     print(f"numbers of the solves with the same outcome: {numbers}; identical: {identical}, "
           f"1 ulp (64-bit significand) apart or less: {within_one}, "
           f"more than {limit:g} ulps apart: {beyond}")
     print(f"largest distance: {largest:.3g} ulps" + (f" ({largest_at})" if largest_at else ""))
-    return 1 if same_outcomes and outcome_differences else 0
+    differing = {number for number, _ in outcome_differences}
+    if expected is not None and differing != expected:
+        print(f"outcomes expected to differ in solves {sorted(expected, key=int) or 'none'}, "
+              f"differ in {sorted(differing, key=int) or 'none'}")
+        return 1
+    return 0
 
 
 if __name__ == "__main__":

@@ -66,11 +66,12 @@ if [ ! -x "$reference/tests/engine/engine_fingerprint" ]; then
 fi
 "$reference/tests/engine/engine_fingerprint" >"$build/fingerprint-reference.txt"
 echo "== $arch fingerprint against $(uname -m)"
-# The x87 format gives the same outcome everywhere; binary128 may decide a degenerate triangle
-# (a zero angle or collinear points only after rounding) the other way (see README).
-same=()
-[ "$arch" != arm64 ] && same=(--same-outcomes)
-scripts/compare-fingerprints.py "${same[@]}" "$build/fingerprint-reference.txt" \
+# The x87 format gives the same outcome everywhere; binary128 decides the fingerprint's two
+# triangles that are degenerate only up to rounding (a zero angle, collinear points) the other
+# way (see README).
+outcomes=--same-outcomes
+[ "$arch" != arm64 ] || outcomes=--outcomes-differ-at=793,1156
+scripts/compare-fingerprints.py "$outcomes" "$build/fingerprint-reference.txt" \
     "$build/fingerprint.txt" || status=1
 
 if [ "$arch" = arm64 ]; then
