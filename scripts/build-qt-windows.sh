@@ -6,7 +6,8 @@
 # outside the checkout, named by a key of the version, the options and the toolchain, and is
 # reused while they match.
 # Prints the prefix of the installed Qt as its last line.
-# Usage: scripts/build-qt-windows.sh   (KELVORA_CACHE overrides ~/.cache/kelvora)
+# Usage: scripts/build-qt-windows.sh [--key]   (--key prints the key and stops; KELVORA_CACHE
+# overrides ~/.cache/kelvora)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 toolchain=$PWD/cmake/toolchains/windows.cmake
@@ -17,8 +18,10 @@ stage() { echo "-- Qt for Windows: $*" >&2; }
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 base_version=$(source_version qt6-base-dev-tools)
 
-# What the build contains; a change here gives a new key, and so a new build.
-base_options=(
+# Every argument that reaches Qt's configure besides the toolchain file. They and the toolchain
+# file's text (the compilers, the host tools' paths) make the key, so that a change to any of
+# them gives a new build; the file is keyed by its text, so the checkout's place does not matter.
+configure_args=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
     # Modules and services nothing of ours uses.
@@ -32,9 +35,13 @@ base_options=(
 )
 key=$( (
     echo "$base_version"
-    echo "${base_options[*]}"
+    printf '%s\n' "${configure_args[@]}"
     cat "$toolchain"
 ) | sha256sum | cut -c1-12)
+if [ "${1:-}" = --key ]; then
+    echo "$key"
+    exit 0
+fi
 cache=${KELVORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora}
 root=$cache/qt-$base_version-windows-$key
 prefix=$root/install
@@ -94,8 +101,7 @@ build_module() {
 }
 
 started=$SECONDS
-build_module qtbase "$base_src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${base_options[@]}"
+build_module qtbase "$base_src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${configure_args[@]}"
 rm -rf "$base_src" "$apt_dir"
 touch "$root/done"
 stage "built in $((SECONDS - started)) s, $(du -sm "$prefix" | cut -f1) MB installed"
