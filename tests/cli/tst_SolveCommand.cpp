@@ -250,6 +250,12 @@ private slots:
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("--csv"));
         QVERIFY(run.out.contains(QStringLiteral("В CSV числа всегда пишутся с точкой")));
+        // Every method under the number --method takes for it.
+        for (const QString& line : {QStringLiteral("  0  по стороне и двум прилегающим углам\n"),
+                                    QStringLiteral("  1  по двум сторонам и углу между ними\n"),
+                                    QStringLiteral("  2  по трем сторонам\n"),
+                                    QStringLiteral("  3  по координатам трёх точек\n")})
+            QVERIFY2(run.out.contains(line), qPrintable(line));
     }
 
     // The saved report, read back by an independent reader: lines in order, tabs, bold

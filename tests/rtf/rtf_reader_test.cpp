@@ -89,6 +89,9 @@ private slots:
             << QByteArray("{\\rtf1 {\\u1044}x}") << QStringLiteral("Дx");
         QTest::newRow("surrogate pair")
             << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QString::fromUcs4(U"\U0001F600");
+        // A space is the first character past the control characters; of those a tab stays.
+        QTest::newRow("unicode space, tab and control character")
+            << QByteArray("{\\rtf1 a\\u32?b\\u9?c\\u31?d}") << QStringLiteral("a b\tcd");
         QTest::newRow("named characters")
             << QByteArray("{\\rtf1 \\bullet\\emdash\\endash\\ldblquote\\rdblquote\\~}")
             << QStringLiteral("•—–“”\u00A0");
