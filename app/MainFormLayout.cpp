@@ -185,38 +185,14 @@ void TMainForm::CreateSourceDataPage() {
     // Tab visits the controls that take focus in the table's order.
     for (qsizetype i = 1; i < keyboardOrder.size(); ++i)
         setTabOrder(keyboardOrder[i - 1], keyboardOrder[i]);
-    FindParameterControls();
 }
 
-namespace {
-
-// The controls of a parameter are named after its kind and its name in the parameter table, with
-// the control's kind after them: SideABCheckBox, AngleAlphaEdit, PointAXEdit.
-QString ControlName(TParameterKind kind, std::string_view name, const char* control) {
-    const char* prefix = kind == TParameterKind::Side    ? "Side"
-                         : kind == TParameterKind::Angle ? "Angle"
-                                                         : "Point";
-    return QLatin1String(prefix) + TableName(name) + QLatin1String(control);
+QCheckBox* TMainForm::ParameterBox(size_t parameter) const {
+    return this->*Layout::ParameterBoxes[parameter];
 }
 
-template <class Widget> Widget* FindControl(const QWidget* parent, const QString& name) {
-    auto* control = parent->findChild<Widget*>(name, Qt::FindDirectChildrenOnly);
-    if (!control)
-        qFatal("The source-data page has no control %s", qPrintable(name));
-    return control;
-}
-
-} // namespace
-
-void TMainForm::FindParameterControls() {
-    for (size_t i = 0; i < ParameterCount; ++i) {
-        const TParameterInfo& parameter = Parameters[i];
-        FParameterBoxes[i] = FindControl<QCheckBox>(
-            InputGroupBox, ControlName(parameter.Kind, parameter.Name, "CheckBox"));
-        for (size_t k = 0; k < parameter.NumberCount(); ++k)
-            FNumberEdits[FirstNumbers[i] + k] = FindControl<QLineEdit>(
-                InputGroupBox, ControlName(parameter.Kind, parameter.Numbers[k].Name, "Edit"));
-    }
+QLineEdit* TMainForm::NumberEdit(size_t number) const {
+    return this->*Layout::NumberEdits[number];
 }
 
 void TMainForm::CreateResultsPage() {

@@ -14,13 +14,13 @@ bool TMainForm::ReadSourceData() {
     TriangleInput input;
     input.Given = CheckedParameters();
     for (size_t i = 0; i < NumberCount; ++i)
-        input.Texts[i] = FNumberEdits[i]->text();
+        input.Texts[i] = NumberEdit(i)->text();
     // Degrees are chosen when the unit box shows its first entry, compared as text.
     input.Radians = AnglesMeasureComboBox->currentText() != AnglesMeasureComboBox->itemText(0);
     try {
         ReadNumbers(input, DecimalSeparator(), *FSolver);
     } catch (const EBadNumber& error) {
-        QLineEdit* edit = FNumberEdits[size_t(error.Number)];
+        QLineEdit* edit = NumberEdit(size_t(error.Number));
         SetEditInk(edit, EditInk::Rejected);
         ShowMessageBox(MessageBoxKind::Warning, QString::fromUtf8(error.what()),
                        MessageBoxButtons::Ok);

@@ -70,12 +70,13 @@ void TMainForm::ConnectHandlers() {
     onTriggered(SolveTriangleAction, &TMainForm::SolveTriangleActionExecute);
 
     // A check box's handler runs whenever its state changes, by the user or from code.
-    for (QCheckBox* box : findChildren<QCheckBox*>())
+    for (size_t i = 0; i < ParameterCount; ++i) {
+        QCheckBox* box = ParameterBox(i);
         connect(box, &QCheckBox::toggled, this,
                 Guarded(box, [this, box] { OnChangeDefinedParametersList(box); }));
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (edit->parentWidget() != InputGroupBox)
-            continue; // the combo box's own line edit, if any
+    }
+    for (size_t i = 0; i < NumberCount; ++i) {
+        QLineEdit* edit = NumberEdit(i);
         connect(edit, &QLineEdit::textChanged, this,
                 Guarded(edit, [this, edit] { SomeEditChange(edit); }));
     }
@@ -94,10 +95,10 @@ void TMainForm::FormDestroy(QObject*) {
 }
 
 void TMainForm::FileNewActionExecute(QObject*) {
-    for (QCheckBox* box : FParameterBoxes)
-        box->setChecked(false);
-    for (QLineEdit* edit : FNumberEdits)
-        edit->setText(QStringLiteral("0"));
+    for (size_t i = 0; i < ParameterCount; ++i)
+        ParameterBox(i)->setChecked(false);
+    for (size_t i = 0; i < NumberCount; ++i)
+        NumberEdit(i)->setText(QStringLiteral("0"));
     UpdateMethodList();
     AnglesMeasureComboBox->setCurrentIndex(0);
     ResultsRichEdit->Clear();
@@ -120,7 +121,7 @@ void TMainForm::OnChangeDefinedParametersList(QObject*) {
 GivenParameters TMainForm::CheckedParameters() const {
     GivenParameters given;
     for (size_t i = 0; i < given.size(); ++i)
-        given[i] = FParameterBoxes[i]->isChecked();
+        given[i] = ParameterBox(i)->isChecked();
     return given;
 }
 

@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 class QAction;
@@ -92,7 +91,6 @@ private:
     void CreateSourceDataPage();
     void CreateResultsPage();
     void ConnectHandlers();
-    void FindParameterControls();
 
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
@@ -106,6 +104,10 @@ private:
     void UpdateMethodList();
     void AppException(QObject* Sender, const std::exception& E);
 
+    // The check box of a parameter and the edit box of a number, by their places in the
+    // parameter table's order.
+    QCheckBox* ParameterBox(size_t parameter) const;
+    QLineEdit* NumberEdit(size_t number) const;
     // The nine check boxes' states, in the parameter table's order.
     GivenParameters CheckedParameters() const;
     bool ReadSourceData();
@@ -116,8 +118,4 @@ private:
     void AddReportLineFmt(const ReportRow& Row);
 
     std::unique_ptr<TKelvora> FSolver;
-    // The check box of each parameter and the edit box of each number, in the parameter table's
-    // order.
-    std::array<QCheckBox*, ParameterCount> FParameterBoxes{};
-    std::array<QLineEdit*, NumberCount> FNumberEdits{};
 };

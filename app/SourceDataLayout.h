@@ -8,7 +8,9 @@
 #include "MainUnit.h"
 
 #include <QRect>
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <variant>
 
 namespace SourceDataLayout {
@@ -127,5 +129,43 @@ constexpr bool KindsFitMembers() {
     return true;
 }
 static_assert(KindsFitMembers(), "a row's member does not hold the widget its kind makes");
+
+// The controls of a parameter are named after its kind and its name in the parameter table,
+// with the control's kind after them: SideABCheckBox, AngleAlphaEdit, PointAXEdit.
+constexpr bool NamedFor(std::string_view row, TParameterKind kind, std::string_view name,
+                        std::string_view control) {
+    const std::string_view prefix = kind == TParameterKind::Side    ? "Side"
+                                    : kind == TParameterKind::Angle ? "Angle"
+                                                                    : "Point";
+    return row.size() == prefix.size() + name.size() + control.size() && row.starts_with(prefix) &&
+           row.substr(prefix.size()).starts_with(name) && row.ends_with(control);
+}
+
+// The member of the row named for a parameter's control. Where no row is named so, or its
+// member holds another kind of widget, the table below is no constant and the build fails.
+template <class Widget>
+constexpr Field<Widget> ControlOf(TParameterKind kind, std::string_view name,
+                                  std::string_view control) {
+    for (const Control& row : Controls)
+        if (NamedFor(row.Name, kind, name, control))
+            return std::get<Field<Widget>>(row.Filled);
+    throw "the source-data page has no such control";
+}
+
+// The check box of each parameter and the edit box of each number, in the parameter table's
+// order.
+inline constexpr std::array<Field<QCheckBox>, ParameterCount> ParameterBoxes = [] {
+    std::array<Field<QCheckBox>, ParameterCount> boxes{};
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        boxes[i] = ControlOf<QCheckBox>(Parameters[i].Kind, Parameters[i].Name, "CheckBox");
+    return boxes;
+}();
+inline constexpr std::array<Field<QLineEdit>, NumberCount> NumberEdits = [] {
+    std::array<Field<QLineEdit>, NumberCount> edits{};
+    for (std::size_t i = 0; i < NumberCount; ++i)
+        edits[i] =
+            ControlOf<QLineEdit>(Parameters[NumberParameters[i]].Kind, Numbers[i].Name, "Edit");
+    return edits;
+}();
 
 } // namespace SourceDataLayout

@@ -130,7 +130,7 @@ RowResult SolveRow(const RowInput& input, TKelvora& solver) {
         size_t k = 0;
         for (const size_t parameter : OutputParameters) {
             const TParameterInfo& p = Parameters[parameter];
-            const long double value = solver.*p.Numbers[0].Value;
+            const long double value = solver.*p.Numbers()[0].Value;
             result.Numbers[k++] = p.IsAngle() ? angle(value) : value;
         }
         for (const long double measure :

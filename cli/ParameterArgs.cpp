@@ -32,7 +32,7 @@ TriangleInput ParseParameterArgs(const QStringList& arguments, QChar separator) 
             throw EBadInput(QString::fromUtf8(SParameterTwice).arg(name).toStdString());
         input.Given[size_t(parameter)] = true;
         const size_t x = FirstNumbers[size_t(parameter)];
-        if (Parameters[size_t(parameter)].NumberCount() == 1) {
+        if (Parameters[size_t(parameter)].Numbers().size() == 1) {
             input.Texts[x] = value;
             continue;
         }

@@ -25,9 +25,9 @@ struct SlotSource {
 constexpr std::array<SlotSource, SlotCount> SlotTable = [] {
     std::array<SlotSource, SlotCount> Table{};
     for (const TParameterInfo& Parameter : Parameters)
-        for (std::size_t K = 0; K < Parameter.NumberCount(); ++K)
-            Table[Parameter.Numbers[K].Slot] = {Parameter.Defined, Parameter.Numbers[K].Value,
-                                                Parameter.Kind == TParameterKind::Point};
+        for (const TNumberInfo& Number : Parameter.Numbers())
+            Table[Number.Slot] = {Parameter.Defined, Number.Value,
+                                  Parameter.Kind == TParameterKind::Point};
     return Table;
 }();
 
@@ -70,10 +70,10 @@ TParamValues ValueRing(const TKelvora& Solver) {
 // A parameter's input flag is true only when the slots of all its numbers are: a point's both.
 void WriteInputFlags(TKelvora& Solver, const TParamFlags& I) {
     ForEachParameter([&](auto Index) {
-        constexpr TParameterInfo Parameter = Parameters[Index];
+        constexpr const TParameterInfo& Parameter = Parameters[Index];
         bool All = true;
-        for (std::size_t K = 0; K < Parameter.NumberCount(); ++K)
-            All = All && I[Parameter.Numbers[K].Slot];
+        for (const TNumberInfo& Number : Parameter.Numbers())
+            All = All && I[Number.Slot];
         Solver.*Parameter.Input = All;
     });
 }

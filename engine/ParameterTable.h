@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The nine parameters of a triangle and the twelve numbers they cover, in the order in which the
@@ -21,38 +22,62 @@ struct TNumberInfo {
     TSlot Slot;
 };
 
-struct TParameterInfo {
+// The member and the slot of the one number of a side or an angle, which takes its name.
+struct TNumberPlace {
+    long double TKelvora::*Value;
+    TSlot Slot;
+};
+
+class TParameterInfo {
+public:
+    // A side or an angle: one number, named as the parameter.
+    constexpr TParameterInfo(std::string_view Name, TParameterKind Kind, bool TKelvora::*Defined,
+                             bool TKelvora::*Input, TNumberPlace Number)
+        : Name(Name), Kind(Kind), Defined(Defined),
+          Input(Input), FNumbers{{{Name, Number.Value, Number.Slot}}}, FCount(1) {}
+    // A point: its x and its y.
+    constexpr TParameterInfo(std::string_view Name, bool TKelvora::*Defined, bool TKelvora::*Input,
+                             TNumberInfo X, TNumberInfo Y)
+        : Name(Name), Kind(TParameterKind::Point), Defined(Defined), Input(Input), FNumbers{{X, Y}},
+          FCount(2) {}
+    // Numbers() views the parameter itself, so a copy could leave a view behind it.
+    TParameterInfo(const TParameterInfo&) = delete;
+    TParameterInfo& operator=(const TParameterInfo&) = delete;
+
     std::string_view Name;
     TParameterKind Kind;
     bool TKelvora::*Defined; // marked as known
     bool TKelvora::*Input;   // taken as an input by the last solve
-    // A point has two numbers, x and y; a side or an angle has the first only.
-    std::array<TNumberInfo, 2> Numbers;
 
-    constexpr std::size_t NumberCount() const { return Kind == TParameterKind::Point ? 2 : 1; }
+    // Its numbers in reading order: a point's x and y, the one of a side or an angle.
+    constexpr std::span<const TNumberInfo> Numbers() const { return {FNumbers.data(), FCount}; }
     constexpr bool IsAngle() const { return Kind == TParameterKind::Angle; }
+
+private:
+    std::array<TNumberInfo, 2> FNumbers;
+    std::size_t FCount;
 };
 
 // clang-format off
 inline constexpr std::array<TParameterInfo, 9> Parameters{{
     {"AB",    TParameterKind::Side,  &TKelvora::DefinedAB,    &TKelvora::InputAB,
-     {{{"AB", &TKelvora::AB, SlotAB}}}},
+     {&TKelvora::AB, SlotAB}},
     {"BC",    TParameterKind::Side,  &TKelvora::DefinedBC,    &TKelvora::InputBC,
-     {{{"BC", &TKelvora::BC, SlotBC}}}},
+     {&TKelvora::BC, SlotBC}},
     {"AC",    TParameterKind::Side,  &TKelvora::DefinedAC,    &TKelvora::InputAC,
-     {{{"AC", &TKelvora::AC, SlotAC}}}},
+     {&TKelvora::AC, SlotAC}},
     {"Alpha", TParameterKind::Angle, &TKelvora::DefinedAlpha, &TKelvora::InputAlpha,
-     {{{"Alpha", &TKelvora::Alpha, SlotAlpha}}}},
+     {&TKelvora::Alpha, SlotAlpha}},
     {"Beta",  TParameterKind::Angle, &TKelvora::DefinedBeta,  &TKelvora::InputBeta,
-     {{{"Beta", &TKelvora::Beta, SlotBeta}}}},
+     {&TKelvora::Beta, SlotBeta}},
     {"Gamma", TParameterKind::Angle, &TKelvora::DefinedGamma, &TKelvora::InputGamma,
-     {{{"Gamma", &TKelvora::Gamma, SlotGamma}}}},
-    {"A",     TParameterKind::Point, &TKelvora::DefinedA,     &TKelvora::InputA,
-     {{{"AX", &TKelvora::AX, SlotAX}, {"AY", &TKelvora::AY, SlotAY}}}},
-    {"B",     TParameterKind::Point, &TKelvora::DefinedB,     &TKelvora::InputB,
-     {{{"BX", &TKelvora::BX, SlotBX}, {"BY", &TKelvora::BY, SlotBY}}}},
-    {"C",     TParameterKind::Point, &TKelvora::DefinedC,     &TKelvora::InputC,
-     {{{"CX", &TKelvora::CX, SlotCX}, {"CY", &TKelvora::CY, SlotCY}}}},
+     {&TKelvora::Gamma, SlotGamma}},
+    {"A",                            &TKelvora::DefinedA,     &TKelvora::InputA,
+     {"AX", &TKelvora::AX, SlotAX}, {"AY", &TKelvora::AY, SlotAY}},
+    {"B",                            &TKelvora::DefinedB,     &TKelvora::InputB,
+     {"BX", &TKelvora::BX, SlotBX}, {"BY", &TKelvora::BY, SlotBY}},
+    {"C",                            &TKelvora::DefinedC,     &TKelvora::InputC,
+     {"CX", &TKelvora::CX, SlotCX}, {"CY", &TKelvora::CY, SlotCY}},
 }};
 // clang-format on
 
@@ -63,12 +88,11 @@ inline constexpr std::size_t ParameterCount = Parameters.size();
 inline constexpr std::array<std::size_t, ParameterCount + 1> FirstNumbers = [] {
     std::array<std::size_t, ParameterCount + 1> First{};
     for (std::size_t Parameter = 0; Parameter < ParameterCount; ++Parameter)
-        First[Parameter + 1] = First[Parameter] + Parameters[Parameter].NumberCount();
+        First[Parameter + 1] = First[Parameter] + Parameters[Parameter].Numbers().size();
     return First;
 }();
 
 inline constexpr std::size_t NumberCount = FirstNumbers.back();
-static_assert(NumberCount == SlotCount, "every slot of the ring holds one number");
 
 // The parameter each number belongs to, by its place in reading order.
 inline constexpr std::array<std::size_t, NumberCount> NumberParameters = [] {
@@ -85,7 +109,19 @@ inline constexpr std::array<TNumberInfo, NumberCount> Numbers = [] {
     std::array<TNumberInfo, NumberCount> All{};
     for (std::size_t Number = 0; Number < NumberCount; ++Number) {
         const std::size_t Parameter = NumberParameters[Number];
-        All[Number] = Parameters[Parameter].Numbers[Number - FirstNumbers[Parameter]];
+        All[Number] = Parameters[Parameter].Numbers()[Number - FirstNumbers[Parameter]];
     }
     return All;
 }();
+
+// Whether numbers hold each slot of the ring exactly once, as the solver's slot table needs.
+constexpr bool HoldEachSlotOnce(std::span<const TNumberInfo> All) {
+    std::array<bool, SlotCount> Held{};
+    for (const TNumberInfo& Number : All) {
+        if (Number.Slot >= SlotCount || Held[Number.Slot])
+            return false;
+        Held[Number.Slot] = true;
+    }
+    return All.size() == SlotCount;
+}
+static_assert(HoldEachSlotOnce(Numbers), "the numbers' slots must be the ring's, each once");

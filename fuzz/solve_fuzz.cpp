@@ -14,6 +14,7 @@
 #include "FuzzCheck.h"
 #include "FuzzValues.h"
 #include "KelvoraEngine.h"
+#include "ParameterTable.h"
 #include "SolveModel.h"
 
 #include <cmath>
@@ -47,29 +48,20 @@ private:
     std::size_t FAt = 0;
 };
 
-constexpr bool TKelvora::*DefinedFlags[] = {
-    &TKelvora::DefinedAB,    &TKelvora::DefinedBC,   &TKelvora::DefinedAC,
-    &TKelvora::DefinedAlpha, &TKelvora::DefinedBeta, &TKelvora::DefinedGamma,
-    &TKelvora::DefinedA,     &TKelvora::DefinedB,    &TKelvora::DefinedC};
-constexpr bool TKelvora::*InputFlags[] = {
-    &TKelvora::InputAB,    &TKelvora::InputBC,   &TKelvora::InputAC,
-    &TKelvora::InputAlpha, &TKelvora::InputBeta, &TKelvora::InputGamma,
-    &TKelvora::InputA,     &TKelvora::InputB,    &TKelvora::InputC};
-constexpr long double TKelvora::*Numbers[] = {
-    &TKelvora::AB,        &TKelvora::BC,    &TKelvora::AC,       &TKelvora::Alpha,
-    &TKelvora::Beta,      &TKelvora::Gamma, &TKelvora::AX,       &TKelvora::AY,
-    &TKelvora::BX,        &TKelvora::BY,    &TKelvora::CX,       &TKelvora::CY,
-    &TKelvora::Perimeter, &TKelvora::Area,  &TKelvora::InRadius, &TKelvora::CircumRadius};
+// The solver's four measures, which follow its twelve numbers.
+constexpr long double TKelvora::*Measures[] = {&TKelvora::Perimeter, &TKelvora::Area,
+                                               &TKelvora::InRadius, &TKelvora::CircumRadius};
 
 bool SameState(const TKelvora& a, const TKelvora& b) {
-    for (const auto flag : DefinedFlags)
-        if (a.*flag != b.*flag)
+    for (const TParameterInfo& parameter : Parameters)
+        if (a.*parameter.Defined != b.*parameter.Defined ||
+            a.*parameter.Input != b.*parameter.Input)
             return false;
-    for (const auto flag : InputFlags)
-        if (a.*flag != b.*flag)
+    for (const TNumberInfo& number : Numbers)
+        if (!SameBits(a.*number.Value, b.*number.Value))
             return false;
-    for (const auto number : Numbers)
-        if (!SameBits(a.*number, b.*number))
+    for (const auto measure : Measures)
+        if (!SameBits(a.*measure, b.*measure))
             return false;
     return true;
 }
@@ -125,13 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputBytes in(data, size);
     TKelvora solver;
     const unsigned flags = in.Byte() | (in.Byte() << 8);
-    for (int i = 0; i < 9; ++i)
-        solver.*DefinedFlags[i] = ((flags >> i) & 1) != 0;
-    for (int i = 0; i < 7; ++i) // leftovers of an earlier solve, to be reset
-        solver.*InputFlags[i] = ((flags >> (9 + i)) & 1) != 0;
+    for (std::size_t i = 0; i < ParameterCount; ++i)
+        solver.*Parameters[i].Defined = ((flags >> i) & 1) != 0;
+    // The bits left in the two bytes: leftovers of an earlier solve, to be reset.
+    for (std::size_t i = 0; ParameterCount + i < 16; ++i)
+        solver.*Parameters[i].Input = ((flags >> (ParameterCount + i)) & 1) != 0;
     const TSolveMethod method = in.Byte() % SolveMethodCount;
-    for (int i = 0; i < 12; ++i)
-        solver.*Numbers[i] = in.Value();
+    for (const TNumberInfo& number : Numbers)
+        solver.*number.Value = in.Value();
     solver.Perimeter = 17.5L; // leftovers again
     solver.Area = -2.25L;
     solver.InRadius = 0.125L;
@@ -149,7 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a method that GetApplicableMethods leaves out is not applied");
     Require(!applicable || outcome != Outcome::MethodNotApplicable,
             "a method that GetApplicableMethods lists is applied");
-    for (const auto number : Numbers)
-        Require(std::isfinite(solver.*number), "no infinity or NaN is stored");
+    for (const TNumberInfo& number : Numbers)
+        Require(std::isfinite(solver.*number.Value), "no infinity or NaN is stored");
+    for (const auto measure : Measures)
+        Require(std::isfinite(solver.*measure), "no infinity or NaN is stored");
     return 0;
 }

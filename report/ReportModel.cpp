@@ -20,7 +20,8 @@ public:
     void Points(const TKelvora& s) {
         for (const TParameterInfo& p : Parameters)
             if (p.Kind == TParameterKind::Point && s.*p.Defined && s.*p.Input)
-                Line(SPointLine, {TableName(p.Name), s.*p.Numbers[0].Value, s.*p.Numbers[1].Value});
+                Line(SPointLine,
+                     {TableName(p.Name), s.*p.Numbers()[0].Value, s.*p.Numbers()[1].Value});
     }
 
     // The sides and angles of one block, in the table's order. A side or angle is given when the
@@ -35,7 +36,7 @@ public:
             const bool given = typedValuesUsed && s.*p.Defined && s.*p.Input;
             if (given != givenBlock)
                 continue;
-            const long double value = s.*p.Numbers[0].Value;
+            const long double value = s.*p.Numbers()[0].Value;
             if (p.IsAngle())
                 Line(SAngleLine, {TableName(p.Name), RadiansToDegrees(value)});
             else
