@@ -1,25 +1,66 @@
 #!/usr/bin/env bash
-# ./test-windows.sh: builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their
-# installer and portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's
-# source once and cached), then tests them under Wine, each check in a Wine prefix of its own
-# in a Russian locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe
-# against the Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the
-# installer with its uninstaller. Apart from ./test.sh for time; run it in full before every
-# submission that touches what it builds.
+# ./test-windows.sh: checks that the key of the cached Qt for Windows follows what Qt is built
+# with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer and
+# portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
+# cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
+# locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe against the
+# Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the installer with its
+# uninstaller. Apart from ./test.sh for time; run it in full before every submission that touches
+# what it builds.
 set -euo pipefail
 cd "$(dirname "$0")"
+source scripts/cross_lib.sh
+
+# The key of Qt for Windows' cache (scripts/build-qt-windows.sh --key) is made of the texts of
+# the toolchain file and of Qt's configure arguments, and of nothing of the checkout's place: the
+# script and the toolchain copied elsewhere give the same key; the copy with one host path set
+# otherwise in its toolchain, or with one more configure argument, another. Nothing is built.
+qt_key_follows_its_inputs() (
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/qt-key.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    fail() {
+        echo "FAIL: $*" >&2
+        exit 1
+    }
+    mkdir -p "$scratch/scripts" "$scratch/cmake/toolchains"
+    cp scripts/build-qt-windows.sh "$scratch/scripts/"
+    cp cmake/toolchains/windows.cmake "$scratch/cmake/toolchains/"
+    scratch_key() { "$scratch/scripts/build-qt-windows.sh" --key; }
+    key=$(scripts/build-qt-windows.sh --key)
+    [ "$(scratch_key)" = "$key" ] || fail "the same script and toolchain elsewhere give another key"
+
+    echo 'set(QT_HOST_PATH_CMAKE_DIR /usr/lib/cmake)' >>"$scratch/cmake/toolchains/windows.cmake"
+    [ "$(scratch_key)" != "$key" ] ||
+        fail "another QT_HOST_PATH_CMAKE_DIR in the toolchain gives the same key"
+    cp cmake/toolchains/windows.cmake "$scratch/cmake/toolchains/"
+
+    sed -i '/^configure_args=($/a\    -DFEATURE_gif=OFF' "$scratch/scripts/build-qt-windows.sh"
+    ! cmp -s scripts/build-qt-windows.sh "$scratch/scripts/build-qt-windows.sh" ||
+        fail "no line 'configure_args=(' in scripts/build-qt-windows.sh to add an argument to"
+    [ "$(scratch_key)" != "$key" ] || fail "one more configure argument gives the same key"
+    echo "key $key: the same elsewhere, another for another host path or configure argument"
+)
+echo "== the key of Qt for Windows"
+qt_key_follows_its_inputs
+
 scripts/build-windows.sh | tee build-windows.log
 installer=$(tail -n 2 build-windows.log | head -n 1)
 zip=$(tail -n 1 build-windows.log)
 rm -f build-windows.log
 
 echo "== the engine for Windows under Wine, against x86-64 Linux"
-cmake --build build --target kelvora-solve
-scripts/cross-test.sh windows build
+# Its tests and its fingerprint, both run before stopping on either: MinGW-w64's long double is
+# the x87 format, so every solve has the same outcome as on x86-64 Linux.
+engine_cross_build windows
+engine=0
+engine_run build-windows engine_tests --gtest_brief=1 || engine=1
+fingerprint_compare build-windows build --same-outcomes || engine=1
+[ "$engine" = 0 ]
 
 programs=$PWD/build-windows-programs/installed
 rm -rf "$programs"
 cmake --install build-windows-programs --prefix "$programs" >/dev/null
+cmake --build build --target kelvora-solve
 echo "== kelvora-solve.exe against the Linux build"
 tests/windows/solve_outputs.sh build/cli/kelvora-solve "$programs"
 echo "== Kelvora's window"

@@ -7,6 +7,7 @@
 # Usage: scripts/build-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_info.sh
 scripts/install-deps.sh windows
 
 echo "== the native build's image tool"
@@ -21,13 +22,11 @@ echo "== the programs for Windows"
 build=build-windows-programs
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
     -DBUILD_TESTING=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/windows.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DKELVORA_HOST_TOOLS="$PWD/build/app" >/dev/null
+    -DCMAKE_PREFIX_PATH="$qt" -DKELVORA_HOST_TOOLS="$PWD/build/app" >/dev/null
 cmake --build "$build"
 
 echo "== the installer and the zip"
 (cd "$build" && cpack >/dev/null)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(build_version "$build")
 package=$PWD/$build/kelvora-$version-windows-x86_64
 ls "$package.exe" "$package.zip"

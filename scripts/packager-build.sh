@@ -8,6 +8,7 @@
 # Usage: scripts/packager-build.sh [build dir]   (build-packager by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/build_info.sh
 build=${1:-build-packager}
 
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
@@ -24,5 +25,5 @@ if [ -n "$looked_up" ]; then
 fi
 
 cmake --build "$build"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(build_version "$build")
 bash tests/real/install_check.sh cmake "$build" "$version"
