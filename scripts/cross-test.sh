@@ -34,7 +34,7 @@ test_arm64() {
     ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || status=1
 
     # binary128 decides the fingerprint's two triangles that are degenerate only up to rounding
-    # (a zero angle, collinear points) the other way from the x87 format (see README).
+    # (a zero angle, collinear points) the other way from the x87 format (see docs/platforms.md).
     fingerprint_compare "$build" "$reference" --outcomes-differ-at=793,1156 || status=1
 
     echo "== kelvora-solve on arm64 against $(uname -m)"
