@@ -5,14 +5,10 @@
 # Usage: bounzel_ball.sh PATH/TO/bounzel
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/bounzel_lib.sh"
 bounzel=$1
 
-readonly sky_blue='rgb(166,202,240)'
-readonly red='rgb(255,0,0)'
 readonly black='rgb(0,0,0)'
-# A disc of radius 40 covers about 5000 pixels; the button (75 x 25) may hide part of it.
-readonly min_ball_pixels=2500
-readonly max_ball_pixels=5200
 
 start_xvfb
 start_program "$bounzel"
@@ -29,9 +25,9 @@ screen="$(xdpyinfo | awk '/dimensions:/ { print $2 }')+0+0"
 # box widened by two pixels on each side: the disc is red, so these are its outline).
 measure_ball() {
     local shot=$1 bw bh bx by
-    red_inside=$(count_color "$shot" "$client" "$red" 10%)
-    red_outside=$(($(count_color "$shot" "$screen" "$red" 10%) - red_inside))
-    ball_box=$(color_box "$shot" "$client" "$red" 10%)
+    red_inside=$(count_color "$shot" "$client" "$bounzel_red" 10%)
+    red_outside=$(($(count_color "$shot" "$screen" "$bounzel_red" 10%) - red_inside))
+    ball_box=$(color_box "$shot" "$client" "$bounzel_red" 10%)
     ring_dark=0
     if [ -n "$ball_box" ]; then
         IFS='x+' read -r bw bh bx by <<<"$ball_box"
@@ -41,7 +37,7 @@ measure_ball() {
 }
 
 check_ball() {
-    [ "$red_inside" -ge "$min_ball_pixels" ] && [ "$red_inside" -le "$max_ball_pixels" ] ||
+    [ "$red_inside" -ge "$bounzel_ball_least" ] && [ "$red_inside" -le "$bounzel_ball_most" ] ||
         fail "$red_inside red pixels in the window, not one ball"
     [ "$red_outside" -eq 0 ] || fail "$red_outside red pixels outside the window"
     # An outline one pixel wide around a disc 80 across has about 220 pixels.
@@ -49,7 +45,7 @@ check_ball() {
 }
 
 ball_drawn() {
-    screenshot "$1" && measure_ball "$1" && [ "$red_inside" -ge "$min_ball_pixels" ]
+    screenshot "$1" && measure_ball "$1" && [ "$red_inside" -ge "$bounzel_ball_least" ]
 }
 
 # The window shows only sky blue until the first tick draws the ball.
@@ -57,7 +53,7 @@ shot1="$work_dir/shot1.png"
 wait_until "$REAL_TIMEOUT" ball_drawn "$shot1" || fail "no ball appeared"
 check_ball
 first=$ball_box
-blue=$(count_color "$shot1" "$client" "$sky_blue" 2%)
+blue=$(count_color "$shot1" "$client" "$bounzel_sky_blue" 2%)
 [ "$blue" -ge $((width * height * 9 / 10)) ] || fail "only $blue of the window's pixels are sky blue"
 note "ball at $first, $red_inside red pixels, $ring_dark black around it; $blue sky-blue pixels"
 

@@ -8,15 +8,9 @@
 # Usage: bounzel_window_manager.sh PATH/TO/bounzel
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/bounzel_lib.sh"
 bounzel=$1
 
-readonly sky_blue='rgb(166,202,240)'
-readonly red='rgb(255,0,0)'
-
-# frame_extents ID: prints "LEFT RIGHT TOP BOTTOM", the frame the window manager puts around it.
-frame_extents() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 { gsub(",", "", $2); print $2 }'
-}
 
 # expect_client X Y WIDTH HEIGHT WHEN: the client area stands there with that size.
 expect_client() {
@@ -111,8 +105,8 @@ shot="$work_dir/maximised.png"
 screenshot "$shot"
 # Button1, 75 x 25, 33 from the right and 21 from the bottom: not sky blue and not the ball.
 button="71x21+$((mx + mwidth - 108 + 2))+$((my + mheight - 46 + 2))"
-background=$(($(count_color "$shot" "$button" "$sky_blue" 2%) +
-    $(count_color "$shot" "$button" "$red" 10%)))
+background=$(($(count_color "$shot" "$button" "$bounzel_sky_blue" 2%) +
+    $(count_color "$shot" "$button" "$bounzel_red" 10%)))
 [ "$background" -le 71 ] ||
     fail "no button at the bottom-right corner: $background of its pixels are sky blue or red"
 note "the button follows the corner"

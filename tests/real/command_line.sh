@@ -7,28 +7,12 @@
 # Usage: command_line.sh PATH/TO/PROGRAM NAME VERSION [EMULATOR...]
 # A cross build names the emulator that runs its programs (qemu-user).
 set -euo pipefail
+source "$(dirname "$0")/../support/run_lib.sh"
 executable=$1
 name=$2
 version=$3
 emulator=("${@:4}")
 program=$(basename "$executable")
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/command-line.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-no_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" "$@"
-}
-
-# Each run has a time limit: timeout runs the program in a process group of its own and, when the
-# time is up, ends the group (SIGTERM, SIGKILL 5 s later), the program and whatever it started.
-# Its status is then 124, or 137 where SIGKILL was needed.
-stopped() { [ "$1" -eq 124 ] || [ "$1" -eq 137 ]; }
 
 # Each case: the arguments, the exit status, and what the first line of stdout (answers) or
 # stderr (errors) must be.
@@ -47,36 +31,30 @@ cases=(
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r arguments expected_status expected_line <<<"$entry"
-    set +e
+    status=0
     # shellcheck disable=SC2086 # the arguments are split as a shell splits a typed line
-    no_display timeout --kill-after=5 20 "${emulator[@]}" "$executable" $arguments \
-        >"$work/out" 2>"$work/err"
-    status=$?
-    set -e
-    ! stopped "$status" ||
-        fail "'$arguments' did not end within 20 s and was stopped; it printed:"$'\n'"$(cat "$work/out" "$work/err")"
+    bounded_run 20 "$work_dir/out" "$work_dir/err" \
+        "${no_display[@]}" "${emulator[@]}" "$executable" $arguments || status=$?
     [ "$status" -eq "$expected_status" ] ||
-        fail "'$arguments' exits with $status, not $expected_status: $(cat "$work/err")"
+        fail "'$arguments' exits with $status, not $expected_status: $(cat "$work_dir/err")"
     if [ "$status" -eq 0 ]; then
-        answer="$work/out" silent="$work/err"
+        answer="$work_dir/out" silent="$work_dir/err"
     else
-        answer="$work/err" silent="$work/out"
+        answer="$work_dir/err" silent="$work_dir/out"
         # Short: the problem, the usage line and where to find more.
-        [ "$(wc -l <"$work/err")" -le 3 ] || fail "'$arguments': long error message"
-        grep -qx "Usage: $program \[options\]" "$work/err" || fail "'$arguments': no usage line"
+        [ "$(wc -l <"$work_dir/err")" -le 3 ] || fail "'$arguments': long error message"
+        grep -qx "Usage: $program \[options\]" "$work_dir/err" || fail "'$arguments': no usage line"
     fi
     [ "$(head -n 1 "$answer")" = "$expected_line" ] ||
         fail "'$arguments' answers '$(head -n 1 "$answer")', not '$expected_line'"
     [ ! -s "$silent" ] || fail "'$arguments' also prints: $(cat "$silent")"
-    echo "-- '$arguments': $expected_status, $expected_line"
+    note "'$arguments': $expected_status, $expected_line"
 done
 
 # Qt's options reach Qt: without a display the program can only start on the platform that
-# -platform names. It runs until it is stopped.
-set +e
-no_display timeout --kill-after=5 3 "${emulator[@]}" "$executable" -platform offscreen \
-    -style fusion >"$work/out" 2>&1
-status=$?
-set -e
-[ "$status" -eq 124 ] || fail "with -platform offscreen the program ended with $status: $(cat "$work/out")"
-echo "-- '-platform offscreen -style fusion': the program runs without a display"
+# -platform names. It runs until timeout stops it, with the status 124.
+status=0
+"${no_display[@]}" timeout --kill-after=5 3 "${emulator[@]}" "$executable" -platform offscreen \
+    -style fusion >"$work_dir/out" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "with -platform offscreen the program ended with $status: $(cat "$work_dir/out")"
+note "'-platform offscreen -style fusion': the program runs without a display"

@@ -5,12 +5,11 @@
 # Usage: high_dpi.sh kelvora|bounzel PATH/TO/PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/bounzel_lib.sh"
 program=$1
 executable=$2
 
 readonly screen_size=2560x1600
-readonly red='rgb(255,0,0)'
-readonly sky_blue='rgb(166,202,240)'
 
 case "$program" in
 kelvora) class=Kelvora ;;
@@ -42,7 +41,7 @@ kelvora_ready() { # scale shot: the triangle picture is drawn in the window
 bounzel_ready() { # scale shot: the ball is drawn whole and clear of the button
     local scale=$1 shot=$2 count
     screenshot "$shot" || return 1
-    count=$(count_color "$shot" "$client" "$red" 10%)
+    count=$(count_color "$shot" "$client" "$bounzel_red" 10%)
     [ "$count" -ge "$(scaled "$(scaled 4500)")" ]
 }
 
@@ -80,15 +79,12 @@ done
 case "$program" in
 kelvora)
     # Each 32 x 32 tile of the window at scale 1 against the same tile at a larger scale shrunk
-    # to the size at 1, both slightly blurred so that text drawn anew at each size compares by
-    # its ink. Text alone differs by up to about 2 % of full brightness in a tile (at 1.5, where
-    # shrinking blurs most); a control or text that is cut off, moved or not grown differs by
-    # more.
+    # to the size at 1. Text alone differs by up to about 2 % of full brightness in a tile (at
+    # 1.5, where shrinking blurs most); a control or text that is cut off, moved or not grown
+    # differs by more.
     for scale in "${scales[@]:1}"; do
         convert "${shot[$scale]}" -filter Box -resize "${width[1]}x${height[1]}!" "$work_dir/shrunk.png"
-        worst=$(convert \( "${shot[1]}" -blur 0x1.5 \) \( "$work_dir/shrunk.png" -blur 0x1.5 \) \
-            -compose difference -composite -colorspace Gray -crop 32x32 \
-            -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1)
+        worst=$(largest_tile_difference "${shot[1]}" "$work_dir/shrunk.png")
         read -r difference tile <<<"$worst"
         note "largest difference of a tile between scale 1 and $scale: $difference at $tile"
         awk -v d="$difference" 'BEGIN { exit !(d <= 0.025) }' ||
@@ -99,20 +95,20 @@ kelvora)
     ;;
 bounzel)
     for scale in "${scales[@]}"; do
-        box=$(color_box "${shot[$scale]}" "${width[$scale]}x${height[$scale]}+0+0" "$red" 10%)
+        box=$(color_box "${shot[$scale]}" "${width[$scale]}x${height[$scale]}+0+0" "$bounzel_red" 10%)
         IFS='x+' read -r bw bh _ _ <<<"$box"
         ball[$scale]=$bw
         # Button1 (75 x 25 at 592,384) covers its place: inside its rounded corners, none of it is
         # sky blue.
         button="$(scaled 68)x$(scaled 18)+$(scaled 596)+$(scaled 388)"
-        uncovered=$(count_color "${shot[$scale]}" "$button" "$sky_blue" 2%)
+        uncovered=$(count_color "${shot[$scale]}" "$button" "$bounzel_sky_blue" 2%)
         [ "$uncovered" -eq 0 ] || fail "at scale $scale the button's place shows $uncovered sky-blue pixels"
         near_scaled "${ball[1]}" "${ball[$scale]}" "$scale" ||
             fail "the ball is ${ball[1]} wide at 1, ${ball[$scale]} at $scale"
     done
     note "ball ${ball[1]}, ${ball[1.5]} and ${ball[2]} pixels wide; button at its place"
     # The ball's square at scale 2, on even pixels.
-    IFS='x+' read -r bw bh bx by <<<"$(color_box "${shot[2]}" "${width[2]}x${height[2]}+0+0" "$red" 10%)"
+    IFS='x+' read -r bw bh bx by <<<"$(color_box "${shot[2]}" "${width[2]}x${height[2]}+0+0" "$bounzel_red" 10%)"
     picture="$((bw + 8))x$((bh + 8))+$(((bx - 4) / 2 * 2))+$(((by - 4) / 2 * 2))"
     ;;
 esac

@@ -16,52 +16,36 @@
 # Usage: install_check.sh cmake|deb BUILD_DIR VERSION [EMULATOR...]
 # A cross build names the emulator that runs its programs (qemu-user).
 set -euo pipefail
+source "$(dirname "$0")/../support/run_lib.sh"
 mode=$1
 build_dir=$(realpath "$2")
 version=$3
 emulator=("${@:4}")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/install-check.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-note() { echo "-- $*"; }
-
-# run_logged COMMAND...: runs the command with its output in a log, shown only if it fails.
-run_logged() {
-    "$@" >"$work/command.log" 2>&1 || {
-        cat "$work/command.log" >&2
-        fail "$* failed"
-    }
-}
-
 case "$mode" in
 cmake)
-    prefix="$work/prefix"
-    run_logged cmake --install "$build_dir" --prefix "$prefix"
+    prefix="$work_dir/prefix"
+    bounded_output 60 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
     ;;
 deb)
-    run_logged cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package"
-    deb=$(ls "$work"/package/*.deb)
+    bounded_output 100 cpack --config "$build_dir/CPackConfig.cmake" -B "$work_dir/package" >/dev/null
+    deb=$(ls "$work_dir"/package/*.deb)
     note "package $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
     # lintian's tags: E errors, W warnings, I and P hints. Errors fail the check; an exit status
     # above 1 means lintian itself failed, and checked nothing.
     lintian_status=0
-    lintian --pedantic --info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+    lintian --pedantic --info "$deb" >"$work_dir/lintian.log" 2>&1 || lintian_status=$?
     [ "$lintian_status" -le 1 ] || {
-        cat "$work/lintian.log" >&2
+        cat "$work_dir/lintian.log" >&2
         fail "lintian failed with status $lintian_status"
     }
-    grep -E '^[EWIP]: ' "$work/lintian.log" | sed 's/^/   lintian /' || true
-    ! grep -qE '^[EW]: ' "$work/lintian.log" || fail "lintian reports errors or warnings"
+    grep -E '^[EWIP]: ' "$work_dir/lintian.log" | sed 's/^/   lintian /' || true
+    ! grep -qE '^[EW]: ' "$work_dir/lintian.log" || fail "lintian reports errors or warnings"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
         fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
     [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "the package has no maintainer"
-    dpkg-deb -x "$deb" "$work/root"
-    prefix="$work/root/usr"
+    dpkg-deb -x "$deb" "$work_dir/root"
+    prefix="$work_dir/root/usr"
     changelog_version=$(zcat "$prefix/share/doc/kelvora/changelog.gz" |
         dpkg-parsechangelog -l - -S Version)
     [ "$changelog_version" = "$version" ] ||
@@ -74,13 +58,8 @@ esac
 # Files the checks below have looked at, to compare with the package's file list.
 accounted=("$prefix/share/doc/kelvora/changelog.gz" "$prefix/share/doc/kelvora/copyright")
 
-# A program is run with no display at all: --version must not need one. It must end within
-# 20 s: timeout runs it in a process group of its own and, when the time is up, ends the group
-# (SIGTERM, SIGKILL 5 s later), the program and whatever it started, with the status 124 or 137.
-no_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout --kill-after=5 20 \
-        "${emulator[@]}" "$@"
-}
+# A program is run with no display at all (--version must not need one) and must end within 20 s.
+installed() { bounded_output 20 "${no_display[@]}" "${emulator[@]}" "$@"; }
 
 # Each command and the name it shows: in --version, and as the X11 window class its launcher
 # entry names.
@@ -92,8 +71,7 @@ for executable in "$prefix"/bin/*; do
     programs+=("$program")
     [ -x "$executable" ] || fail "bin/$program is not executable"
     [ -n "${shown_name[$program]:-}" ] || fail "bin/$program is not one of the programs"
-    answer=$(no_display "$executable" --version) ||
-        fail "$program --version failed with $? or did not end; it printed: $answer"
+    answer=$(installed "$executable" --version)
     [ "$answer" = "${shown_name[$program]} $version" ] || fail "$program --version says '$answer'"
     page="$prefix/share/man/man1/$program.1.gz"
     [ -s "$page" ] || fail "no manual page for $program"
@@ -110,8 +88,7 @@ for program in "${!shown_name[@]}"; do
 done
 [ ${#programs[@]} -eq 3 ] || fail "installed programs: ${programs[*]}"
 # The installed command-line solver runs on its own, without a display.
-solved=$(LC_ALL=C.UTF-8 no_display "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5) ||
-    fail "the installed kelvora-solve failed with $? or did not end; it printed: $solved"
+solved=$(LC_ALL=C.UTF-8 installed "$prefix/bin/kelvora-solve" AB=3 BC=4 AC=5)
 grep -q $'^\tПлощадь треугольника = 6.00$' <<<"$solved" ||
     fail "the installed kelvora-solve prints no area:"$'\n'"$solved"
 
@@ -177,7 +154,7 @@ done
 
 if [ "$mode" = deb ]; then
     # The package holds the files above and nothing else.
-    stray=$(comm -13 <(printf '%s\n' "${accounted[@]#"$work/root"}" | sort) \
+    stray=$(comm -13 <(printf '%s\n' "${accounted[@]#"$work_dir/root"}" | sort) \
         <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort))
     [ -z "$stray" ] || fail "the package holds files nothing checks:"$'\n'"$stray"
     note "package holds ${#accounted[@]} files, all checked"

@@ -6,10 +6,8 @@
 # save dialog carry exactly their own captions, the dialog's in Russian from Qt's translations.
 # Usage: kelvora_captions.sh PATH/TO/kelvora
 set -euo pipefail
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/kelvora_lib.sh"
 kelvora=$1
-
-readonly caption="Решение треугольников"
 
 # other_windows: the ids of the program's visible windows other than the main window.
 other_windows() {
@@ -52,9 +50,9 @@ start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$kelvora"
 window=$(wait_window Kelvora)
 for property in _NET_WM_NAME _NET_WM_ICON_NAME; do
     value=$(xprop -id "$window" "$property" | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')
-    [ "$value" = "$caption" ] || fail "$property of the main window is '$value'"
+    [ "$value" = "$kelvora_caption" ] || fail "$property of the main window is '$value'"
 done
-note "main window: '$caption', also when minimised"
+note "main window: '$kelvora_caption', also when minimised"
 class=$(window_class "$window")
 [ "$class" = "$(basename "$kelvora") Kelvora" ] || fail "the main window's WM_CLASS is '$class'"
 note "main window: WM_CLASS $class"

@@ -5,25 +5,12 @@
 # from its menu.
 # Usage: kelvora_keyboard.sh PATH/TO/kelvora
 set -euo pipefail
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/kelvora_lib.sh"
 kelvora=$1
 
-readonly caption="Решение треугольников"
 # The report of the 3-4-5 triangle, line by line, as the saved file reads (shared with the tests
 # of the report).
 readonly expected_report="$(dirname "$0")/../support/report-3-4-5.txt"
-# Places in the client area, below the menu bar and the page tabs: the middle of the triangle
-# picture (on the page at 8,8, 185 x 185) and the first line of the method list (at 384,24).
-readonly picture_middle="175x170+14+60"
-readonly method_line="200x14+392+70"
-
-
-# in_client GEOMETRY: the same place on the screen.
-in_client() {
-    local w h cx cy
-    IFS='x+' read -r w h cx cy <<<"$1"
-    echo "${w}x${h}+$((x + cx))+$((y + cy))"
-}
 
 # A dialog or a menu is a window of its own beside the main window.
 second_window_shown() { [ "$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)" -ge 2 ]; }
@@ -42,34 +29,19 @@ start_xvfb
 start_program "$kelvora"
 window=$(wait_window Kelvora)
 title=$(window_title "$window")
-[ "$title" = "$caption" ] || fail "caption is '$title'"
+[ "$title" = "$kelvora_caption" ] || fail "caption is '$title'"
 read -r x y width height < <(window_geometry "$window")
 note "window $window '$title' at $x,$y, client ${width}x${height}"
 
-# The triangle picture: black lines where the picture stands on the source-data page.
-picture_drawn() {
-    screenshot "$work_dir/start.png" &&
-        [ "$(count_dark "$work_dir/start.png" "$(in_client "$picture_middle")")" -ge 400 ]
-}
-wait_until "$REAL_TIMEOUT" picture_drawn || fail "no triangle picture"
+wait_until "$REAL_TIMEOUT" shot_shows "$work_dir/start.png" triangle_drawn ||
+    fail "no triangle picture"
 note "triangle picture drawn"
 
 # Without a window manager nothing gives the window the keyboard; a user's click would.
 xdotool windowfocus --sync "$window"
 
 # The focus starts on the page tabs.
-type_three_sides
-# The three sides allow one method; its name appears in the list in black.
-method_listed() {
-    screenshot "$work_dir/ticked.png" &&
-        [ "$(count_dark "$work_dir/ticked.png" "$(in_client "$method_line")")" -ge 20 ]
-}
-wait_until "$REAL_TIMEOUT" method_listed || fail "ticking the three sides listed no method"
-
-# The focus is on the angle unit; then come 3 angle rows of 2 controls, 3 point rows of 3, the
-# method list and the solve button.
-tabs $((3 * 2 + 3 * 3 + 2))
-key space
+solve_sides 3 4 5
 note "typed 3, 4 and 5 and solved"
 
 report="$work_dir/report 3-4-5.rtf"

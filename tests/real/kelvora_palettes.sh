@@ -7,15 +7,14 @@
 # the black they are drawn in.
 # Usage: kelvora_palettes.sh PATH/TO/kelvora
 set -euo pipefail
-source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/kelvora_lib.sh"
 kelvora=$1
 
 # Places in the client area, where the page begins at 1,41 below the menu bar and the page
 # tabs: inside the AB edit box (on the page at 264,24, 97 x 21), the triangle picture (at 8,8,
-# 185 x 185), the first line of the method list (at 384,24) and the top of the report page.
+# 185 x 185) and the top of the report page.
 readonly typed_number="89x13+269+69"
 readonly picture="185x185+9+49"
-readonly method_line="200x14+392+70"
 readonly report_top="400x200+20+70"
 
 # The colours of the palette's roles in the order qt6ct lists them: window text, button,
@@ -37,12 +36,6 @@ write_scheme() {
         "$2" "$2" "$2" >"$config/colors/$1.conf"
     printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' \
         "$config/colors/$1.conf" >"$config/qt6ct.conf"
-}
-
-in_client() {
-    local w h cx cy
-    IFS='x+' read -r w h cx cy <<<"$1"
-    echo "${w}x${h}+$((x + cx))+$((y + cy))"
 }
 
 # shown FILE GEOMETRY: "INK BACKGROUND RATIO" of the area: the colour most of its pixels have
@@ -73,6 +66,8 @@ shown() {
 
 # has_ink FILE GEOMETRY: the area shows something besides its background.
 has_ink() { [ "$(shown "$1" "$2" | awk '{ print $3 }')" != 1.00 ]; }
+# ink_in PLACE FILE: the same for a place in the client area.
+ink_in() { has_ink "$2" "$(in_client "$1")"; }
 
 # expect WHAT INK BACKGROUND RATIO MINIMUM [DARKEST]: the measured ratio reaches the minimum
 # and, when given, the ink is black: none of its channels above DARKEST (a small glyph may have
@@ -101,21 +96,19 @@ for scheme in default dark contrast; do
     start_program "${theme[@]}" "$kelvora"
     window=$(wait_window Kelvora)
     read -r x y _ _ < <(window_geometry "$window")
-    picture_drawn() { screenshot "$work_dir/start.png" && has_ink "$work_dir/start.png" \
-        "$(in_client "$picture")"; }
-    wait_until "$REAL_TIMEOUT" picture_drawn || fail "$scheme: no triangle picture"
+    wait_until "$REAL_TIMEOUT" shot_shows "$work_dir/start.png" ink_in "$picture" ||
+        fail "$scheme: no triangle picture"
     xdotool windowfocus --sync "$window"
 
-    type_three_sides
-    method_listed() { screenshot "$work_dir/typed.png" && has_ink "$work_dir/typed.png" \
-        "$(in_client "$method_line")"; }
-    wait_until "$REAL_TIMEOUT" method_listed || fail "$scheme: ticking the sides listed no method"
+    type_sides 3 4 5
+    wait_until "$REAL_TIMEOUT" shot_shows "$work_dir/typed.png" ink_in "$kelvora_method_line" ||
+        fail "$scheme: ticking the sides listed no method"
     read -r ink background ratio < <(shown "$work_dir/typed.png" "$(in_client "$typed_number")")
     expect "the typed 3" "$ink" "$background" "$ratio" 4.5 "${near_black[@]}"
     read -r ink background ratio < <(shown "$work_dir/typed.png" "$(in_client "$picture")")
     expect "the picture" "$ink" "$background" "$ratio" 3 "${black[@]}"
 
-    tabs $((3 * 2 + 3 * 3 + 2))
+    focus_solve_button
     key space
     # The report is on the other page: Ctrl+Tab turns to it. It is there once that place of
     # the screen has changed from the source-data page and shows text.

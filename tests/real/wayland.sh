@@ -12,14 +12,13 @@
 # Usage: wayland.sh kelvora|bounzel PATH/TO/PROGRAM APPLICATION_ID
 set -euo pipefail
 source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/bounzel_lib.sh"
 program=$1
 executable=$2
 app_id=$3
 
 readonly output_size=800x600
 readonly background='rgb(32,32,32)'
-readonly sky_blue='rgb(166,202,240)'
-readonly red='rgb(255,0,0)'
 # Qt draws the window's frame itself on Weston: 30 pixels above the client area with the title
 # bar's buttons at the right end, and 3 pixels on the other sides.
 readonly frame_top=30 border=3
@@ -149,11 +148,11 @@ bounzel)
     # pixels in all (red_total) and inside the client area (red_inside) and their box (ball).
     look() {
         output_shot "$shot" || return 1
-        client=$(box_of "$shot" "$sky_blue" 2%)
+        client=$(box_of "$shot" "$bounzel_sky_blue" 2%)
         [ -n "$client" ] || return 1
-        read -r red_total red_inside < <(color_mask "$shot" "$output_size+0+0" "$red" 10% |
+        read -r red_total red_inside < <(color_mask "$shot" "$output_size+0+0" "$bounzel_red" 10% |
             convert png:- \( +clone -crop "$client" +repage \) -format '%[fx:round(mean*w*h)] ' info:)
-        ball=$(box_of "$shot" "$red" 10%)
+        ball=$(box_of "$shot" "$bounzel_red" 10%)
     }
     # A disc of radius 40 covers about 5000 pixels, all inside the window.
     ball_inside() { [ "$red_inside" -ge 4500 ] && [ "$red_inside" -le 5200 ] && [ "$red_total" -eq "$red_inside" ]; }
@@ -230,13 +229,10 @@ kelvora)
     [ "${cw}x${ch}" = "${w}x${h}" ] || fail "the client area is ${cw}x${ch} on Wayland, ${w}x${h} on X11"
     cp "$shot" "$work_dir/kelvora-wayland.png"
     note "window $window, client ${cw}x${ch} as on X11"
-    # Each 32 x 32 tile of the client area against the one on X11, slightly blurred so that
-    # text compares by its ink: a control that is missing, cut off or moved differs.
+    # Each 32 x 32 tile of the client area against the one on X11.
     convert "$shot" -crop "${cw}x${ch}+$((win_x + border))+$((win_y + frame_top))" +repage \
         "$work_dir/wayland-client.png"
-    worst=$(convert \( "$work_dir/x11.png" -blur 0x1.5 \) \( "$work_dir/wayland-client.png" -blur 0x1.5 \) \
-        -compose difference -composite -colorspace Gray -crop 32x32 \
-        -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1)
+    worst=$(largest_tile_difference "$work_dir/x11.png" "$work_dir/wayland-client.png")
     read -r difference tile <<<"$worst"
     note "largest difference of a tile from X11: $difference at $tile"
     awk -v d="$difference" 'BEGIN { exit !(d <= 0.02) }' ||

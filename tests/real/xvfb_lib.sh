@@ -1,22 +1,27 @@
 # Shared by the real-window checks (sourced, not run): a private X server started and stopped by
-# the check, bounded waiting, the program under test, screenshots and pixel counts.
+# the check, the program under test, the keyboard, screenshots and pixel counts. It builds on
+# tests/support/check_lib.sh (fail, note, the scratch folder work_dir) and wait_lib.sh
+# (wait_until, wait_for), which it sources: a check that sources it has those too.
 #
 # Every process started here is ended when the sourcing script exits, whatever the outcome, with
 # whatever it started in turn: each runs as the leader of a process group of its own (setsid),
 # and the whole group is ended. Waits are bounded by REAL_TIMEOUT seconds (30 by default) so a
-# loaded machine is given time without a hung check; a check that fails shows the program's
-# output until then.
+# loaded machine is given time without a hung check; a check that fails shows the screen and the
+# program's output until then. Sourcing it again changes nothing.
 
-set -euo pipefail
+[ -z "${xvfb_lib_sourced:-}" ] || return 0
+xvfb_lib_sourced=1
+source "$(dirname "${BASH_SOURCE[0]}")/../support/check_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_lib.sh"
 
 REAL_TIMEOUT=${REAL_TIMEOUT:-30}
-work_dir=$(mktemp -d "${TMPDIR:-/tmp}/real-window.XXXXXX")
 started_pids=()
 program_pid=""
 program_status=""
 
-fail() {
-    echo "FAIL: $*" >&2
+# What a failure shows besides its message: the screen, while the X server runs, and the end of
+# the program's output.
+report_failure() {
     if [ -n "${DISPLAY:-}" ] && [ -n "${xvfb_pid:-}" ]; then
         local shot=${REAL_FAILURE_SHOT:-$PWD/$(basename "$0" .sh)-failure.png}
         screenshot "$shot" 2>/dev/null && echo "screen at failure: $shot" >&2
@@ -25,10 +30,8 @@ fail() {
         echo "--- program output" >&2
         tail -n 40 "$work_dir/program.log" >&2
     fi
-    exit 1
 }
-
-note() { echo "-- $*"; }
+on_failure report_failure
 
 stop_process() { # pid: asks its process group to end, then forces it after a grace period
     local pid=$1 i
@@ -41,27 +44,14 @@ stop_process() { # pid: asks its process group to end, then forces it after a gr
     wait "$pid" 2>/dev/null || true
 }
 
-cleanup() {
+stop_started() {
     local i
     # The program first, then the X server it talks to: later processes depend on earlier ones.
     for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
         stop_process "${started_pids[i]}"
     done
-    rm -rf "$work_dir"
 }
-trap cleanup EXIT
-
-# wait_until SECONDS COMMAND...: runs the command every tenth of a second until it succeeds;
-# returns 1 if it has not succeeded within the time.
-wait_until() {
-    local seconds=$1
-    shift
-    local deadline=$((SECONDS + seconds))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
+at_exit stop_started
 
 # start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display (the server picks it and reports it
 # through -displayfd) and exports DISPLAY once the server answers.
@@ -124,16 +114,13 @@ find_window() {
 
 # wait_window CLASS: waits for the window and prints its id.
 wait_window() {
-    local id=""
-    local deadline=$((SECONDS + REAL_TIMEOUT))
-    while [ -z "$id" ]; do
-        program_ended && fail "the program ended before showing its window"
-        [ "$SECONDS" -lt "$deadline" ] || fail "no window of class $1 appeared"
-        sleep 0.1
-        id=$(find_window "$1")
-    done
+    local id
+    id=$(wait_for "$REAL_TIMEOUT" window_or_end "$1") || fail "no window of class $1 appeared"
+    [ "$id" != ended ] || fail "the program ended before showing its window"
     echo "$id"
 }
+# window_or_end CLASS: the window's id if it is shown, "ended" once the program has ended.
+window_or_end() { if program_ended; then echo ended; else find_window "$1"; fi; }
 
 # window_class ID: the window's WM_CLASS as "INSTANCE CLASS": Qt takes the instance from the
 # command it was started as and the class from the application name, which the launcher
@@ -163,20 +150,17 @@ key() { xdotool key --delay 40 "$@"; }
 # tabs N: moves the focus N controls on in the window's keyboard order.
 tabs() { for _ in $(seq "$1"); do key Tab; done; }
 
-# type_three_sides: with the focus on Kelvora's page tabs, ticks AB, BC and AC and types 3, 4
-# and 5, as a user does: Tab to the first check box; for each side Space ticks its box, Tab goes
-# to its edit box (which selects the "0" there), the value is typed, Tab goes on.
-type_three_sides() {
-    key Tab
-    for value in 3 4 5; do
-        key space Tab
-        xdotool type --delay 40 "$value"
-        key Tab
-    done
+# frame_extents ID: prints "LEFT RIGHT TOP BOTTOM", the frame the window manager puts around it.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 { gsub(",", "", $2); print $2 }'
 }
 
 # screenshot FILE: the whole screen as PNG.
 screenshot() { import -window root "png:$1"; }
+
+# shot_shows FILE TEST...: takes a screenshot into FILE and succeeds if TEST... FILE does (for
+# wait_until).
+shot_shows() { screenshot "$1" && "${@:2}" "$1"; }
 
 # color_mask FILE GEOMETRY COLOR FUZZ: writes to stdout (as PNG) a mask of GEOMETRY (WxH+X+Y),
 # white where the colour lies within FUZZ (a percentage) of COLOR and black elsewhere.
@@ -203,4 +187,14 @@ color_box() {
     # A black border gives the trim a black background to measure against.
     color_mask "$@" | convert png:- -bordercolor black -border 1 -format '%@' info: |
         awk -F'[x+]' '{ printf "%dx%d+%d+%d\n", $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# largest_tile_difference FILE OTHER: "DIFFERENCE +X+Y", the largest difference between two
+# pictures of the same size in one of their 32 x 32 tiles (the mean of its grey levels, 0 to 1)
+# and that tile's place. Both are slightly blurred first, so that text drawn anew at another
+# size or on another platform compares by its ink: a control that is missing, cut off or moved
+# differs by more than text does.
+largest_tile_difference() {
+    convert \( "$1" -blur 0x1.5 \) \( "$2" -blur 0x1.5 \) -compose difference -composite \
+        -colorspace Gray -crop 32x32 -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1
 }

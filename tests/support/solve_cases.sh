@@ -1,6 +1,6 @@
-# Shared by the checks that compare another build's kelvora-solve with the native one (sourced,
-# not run): the command lines both run, the input files they read, and the one edit the help
-# needs before it is compared.
+# The command lines on which two builds of kelvora-solve are compared (sourced, not run; by
+# solver_comparison.sh): the cases, the input files they read, and the one edit the help needs
+# before it is compared.
 
 # The input files of the CSV cases, written into the current folder.
 write_solve_inputs() {
@@ -24,6 +24,15 @@ solve_cases=(
     "--bogus|"
     "--version|"
     "--help|"
+)
+
+# The two solves of the engine's fingerprint that are degenerate only up to rounding, where the
+# last bits decide between a solution and a failure: angles whose third angle is 2^-62 on x87
+# and exactly 0 on binary128, and collinear points whose Heron product rounds below 0 on x87 and
+# above it on binary128.
+degenerate_solve_cases=(
+    "Alpha=127,5 Beta=52,5 AB=7,5|"
+    "A=2;-1 B=-1,75;-1,75 C=-0,5;-1,5|"
 )
 
 # same_usage_name FILE: the help's usage line names the command as it was started, a path that

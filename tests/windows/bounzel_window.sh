@@ -5,11 +5,9 @@
 set -euo pipefail
 export WINDOWS_PROGRAMS=$(realpath "$1")
 source "$(dirname "$0")/../real/xvfb_lib.sh"
+source "$(dirname "$0")/../real/bounzel_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 REAL_TIMEOUT=${REAL_TIMEOUT:-120}
-
-readonly red='rgb(255,0,0)'
-readonly sky_blue='rgb(166,202,240)'
 
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/bounzel.exe"
@@ -24,13 +22,13 @@ note "window 'Form1' at $x,$y, ${width}x${height}"
 # shoot N: a screenshot; sets red_inside, red_outside and ball_box (the red pixels' box).
 shoot() {
     screenshot "$work_dir/shot$1.png"
-    red_inside=$(count_color "$work_dir/shot$1.png" "$inside" "$red" 10%)
-    red_outside=$(($(count_color "$work_dir/shot$1.png" "$screen" "$red" 10%) - red_inside))
-    ball_box=$(color_box "$work_dir/shot$1.png" "$inside" "$red" 10%)
+    red_inside=$(count_color "$work_dir/shot$1.png" "$inside" "$bounzel_red" 10%)
+    red_outside=$(($(count_color "$work_dir/shot$1.png" "$screen" "$bounzel_red" 10%) - red_inside))
+    ball_box=$(color_box "$work_dir/shot$1.png" "$inside" "$bounzel_red" 10%)
 }
 ball_shown() { shoot 0 && [ "$red_inside" -ge 2000 ]; }
 wait_until "$REAL_TIMEOUT" ball_shown || fail "no ball in the window"
-blue=$(count_color "$work_dir/shot0.png" "$inside" "$sky_blue" 2%)
+blue=$(count_color "$work_dir/shot0.png" "$inside" "$bounzel_sky_blue" 2%)
 [ "$blue" -ge $((width * height / 2)) ] || fail "only $blue sky-blue pixels in the window"
 boxes=("$ball_box")
 note "ball at $ball_box ($red_inside red pixels), $blue sky-blue pixels"

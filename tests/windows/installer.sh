@@ -8,13 +8,15 @@ installer=$(realpath "$1")
 zip=$(realpath "$2")
 export WINDOWS_PROGRAMS=/nonexistent # the programs come from the installer
 source "$(dirname "$0")/wine_lib.sh"
+source "$(dirname "$0")/../support/run_lib.sh"
+source "$(dirname "$0")/../support/wait_lib.sh"
 
 drive_c=$WINEPREFIX/drive_c
 folder=$drive_c/Kelvora
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvora"
 # in_wine COMMAND...: a Windows command under Wine, bounded, then Wine's server done with it.
 in_wine() {
-    timeout --kill-after=5 180 "$wine_run" "$@"
+    bounded_output 180 "$wine_run" "$@"
     wineserver --wait
 }
 
@@ -38,20 +40,12 @@ note "the installed kelvora-solve answers in a console: '$first'"
 
 in_wine 'C:\Kelvora\Uninstall.exe' /S
 gone() { [ ! -e "$folder/bin/kelvora.exe" ] && [ ! -e "$menu" ]; }
-wait_until() { # seconds command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.5
-    done
-}
 wait_until 60 gone || fail "after the uninstaller: $(ls "$folder" "$menu" 2>&1 | tr '\n' ' ')"
 note "the uninstaller removed the programs and the Start-menu entries"
 
-mkdir "$wine_work/portable"
-(cd "$wine_work/portable" && unzip -q "$zip")
-solve=$(find "$wine_work/portable" -name kelvora-solve.exe | head -n 1)
-version=$(timeout 120 "$wine_run" "$solve" --version | tr -d '\r')
+mkdir "$work_dir/portable"
+(cd "$work_dir/portable" && unzip -q "$zip")
+solve=$(find "$work_dir/portable" -name kelvora-solve.exe | head -n 1)
+version=$(bounded_output 120 "$wine_run" "$solve" --version | tr -d '\r')
 [[ "$version" == "kelvora-solve "* ]] || fail "the zip's kelvora-solve --version printed '$version'"
 note "the portable zip runs: $version"

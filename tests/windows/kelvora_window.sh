@@ -8,25 +8,16 @@
 set -euo pipefail
 linux_solve=$(realpath "$1")
 export WINDOWS_PROGRAMS=$(realpath "$2")
-source "$(dirname "$0")/../real/xvfb_lib.sh"
+source "$(dirname "$0")/../real/kelvora_lib.sh"
+source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 REAL_TIMEOUT=${REAL_TIMEOUT:-120}
 
-readonly caption="Решение треугольников"
-
 # visible_named TITLE: the id of a visible window with exactly that caption.
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_named() {
-    local id=""
-    local deadline=$((SECONDS + REAL_TIMEOUT))
-    until id=$(visible_named "$1") && [ -n "$id" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no window '$1' appeared"
-        sleep 0.2
-    done
-    echo "$id"
-}
+wait_named() { wait_for "$REAL_TIMEOUT" visible_named "$1" || fail "no window '$1' appeared"; }
 gone_named() { [ -z "$(visible_named "$1")" ]; }
-# wait_other WINDOW: waits for a visible window of some size other than WINDOW; prints its id.
+# other_than WINDOW: the id of a visible window of some size other than WINDOW.
 other_than() {
     local id
     for id in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
@@ -36,15 +27,7 @@ other_than() {
     done
     return 1
 }
-wait_other() {
-    local id=""
-    local deadline=$((SECONDS + REAL_TIMEOUT))
-    until id=$(other_than "$1"); do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no second window appeared"
-        sleep 0.2
-    done
-    echo "$id"
-}
+wait_other() { wait_for "$REAL_TIMEOUT" other_than "$1" || fail "no second window appeared"; }
 # dark_in ID: near-black pixels of the window on the screen.
 dark_in() {
     local x y w h
@@ -55,22 +38,22 @@ dark_in() {
 libreoffice_text() { # RTF -> its text as LibreOffice reads it
     local out=$work_dir/lo-$RANDOM
     mkdir -p "$out"
-    timeout 120 soffice --headless "-env:UserInstallation=file://$out/profile" \
-        --convert-to txt:Text --outdir "$out" "$1" >/dev/null 2>&1 || fail "LibreOffice failed"
+    bounded_output 120 soffice --headless "-env:UserInstallation=file://$out/profile" \
+        --convert-to txt:Text --outdir "$out" "$1" >/dev/null
     cat "$out/$(basename "${1%.rtf}").txt"
 }
 
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$caption")
+window=$(wait_named "$kelvora_caption")
 shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
 wait_until "$REAL_TIMEOUT" shown_dark || fail "the window shows almost nothing dark"
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
-note "window '$caption' shown with text and picture ($(dark_in "$window") dark pixels)"
+note "window '$kelvora_caption' shown with text and picture ($(dark_in "$window") dark pixels)"
 
 xdotool windowfocus --sync "$window"
-type_three_sides
-tabs $((3 * 2 + 3 * 3 + 2))
+type_sides 3 4 5
+focus_solve_button
 key space
 note "ticked and typed 3, 4 and 5 and solved"
 
@@ -115,15 +98,10 @@ note "closed with Alt+F4, exit status 0"
 
 # Again, with "x" for AB: the warning box, closed with Enter, and no report.
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$caption")
+window=$(wait_named "$kelvora_caption")
 xdotool windowfocus --sync "$window"
-key Tab
-for value in x 4 5; do
-    key space Tab
-    xdotool type --delay 40 "$value"
-    key Tab
-done
-tabs $((3 * 2 + 3 * 3 + 2))
+type_sides x 4 5
+focus_solve_button
 key space
 warning=$(wait_named Warning)
 note "warning box '$(window_title "$warning")' for AB = x"
