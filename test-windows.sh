@@ -11,37 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/cross_lib.sh
 
-# The key of Qt for Windows' cache (scripts/build-qt-windows.sh --key) is made of the texts of
-# the toolchain file and of Qt's configure arguments, and of nothing of the checkout's place: the
-# script and the toolchain copied elsewhere give the same key; the copy with one host path set
-# otherwise in its toolchain, or with one more configure argument, another. Nothing is built.
-qt_key_follows_its_inputs() (
-    scratch=$(mktemp -d "${TMPDIR:-/tmp}/qt-key.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
-    fail() {
-        echo "FAIL: $*" >&2
-        exit 1
-    }
-    mkdir -p "$scratch/scripts" "$scratch/cmake/toolchains"
-    cp scripts/build-qt-windows.sh "$scratch/scripts/"
-    cp cmake/toolchains/windows.cmake "$scratch/cmake/toolchains/"
-    scratch_key() { "$scratch/scripts/build-qt-windows.sh" --key; }
-    key=$(scripts/build-qt-windows.sh --key)
-    [ "$(scratch_key)" = "$key" ] || fail "the same script and toolchain elsewhere give another key"
-
-    echo 'set(QT_HOST_PATH_CMAKE_DIR /usr/lib/cmake)' >>"$scratch/cmake/toolchains/windows.cmake"
-    [ "$(scratch_key)" != "$key" ] ||
-        fail "another QT_HOST_PATH_CMAKE_DIR in the toolchain gives the same key"
-    cp cmake/toolchains/windows.cmake "$scratch/cmake/toolchains/"
-
-    sed -i '/^configure_args=($/a\    -DFEATURE_gif=OFF' "$scratch/scripts/build-qt-windows.sh"
-    ! cmp -s scripts/build-qt-windows.sh "$scratch/scripts/build-qt-windows.sh" ||
-        fail "no line 'configure_args=(' in scripts/build-qt-windows.sh to add an argument to"
-    [ "$(scratch_key)" != "$key" ] || fail "one more configure argument gives the same key"
-    echo "key $key: the same elsewhere, another for another host path or configure argument"
-)
 echo "== the key of Qt for Windows"
-qt_key_follows_its_inputs
+tests/windows/qt_cache_key.sh
 
 scripts/build-windows.sh | tee build-windows.log
 installer=$(tail -n 2 build-windows.log | head -n 1)

@@ -115,9 +115,7 @@ for scheme in default dark contrast; do
     key ctrl+Tab
     reported() {
         screenshot "$work_dir/report.png" &&
-            [ "$(compare -metric AE <(convert "$work_dir/typed.png" -crop \
-                "$(in_client "$report_top")" png:-) <(convert "$work_dir/report.png" -crop \
-                "$(in_client "$report_top")" png:-) null: 2>&1)" != 0 ] &&
+            ! same_place "$work_dir/typed.png" "$work_dir/report.png" "$(in_client "$report_top")" &&
             has_ink "$work_dir/report.png" "$(in_client "$report_top")"
     }
     wait_until "$REAL_TIMEOUT" reported || fail "$scheme: solving showed no report"

@@ -30,12 +30,9 @@ has_frame() { [ -n "$(frame_extents "$1")" ]; }
 
 # settled_shot FILE GEOMETRY: a screenshot taken once that place shows the same pixels twice,
 # a moment apart (the window has been drawn since the last key).
-# (ImageMagick's policy here refuses to read /dev/fd/N, so the places are cropped into files.)
 settled_shot() {
     screenshot "$1" && sleep 0.3 && screenshot "$work_dir/again.png" &&
-        convert "$1" -crop "$2" +repage "$work_dir/first-place.png" &&
-        convert "$work_dir/again.png" -crop "$2" +repage "$work_dir/again-place.png" &&
-        [ "$(compare -metric AE "$work_dir/first-place.png" "$work_dir/again-place.png" null: 2>&1)" = 0 ]
+        same_place "$1" "$work_dir/again.png" "$2"
 }
 
 # save SHOT GEOMETRY NAME: the place of the screenshot as FOLDER/NAME.png; checks that it has the

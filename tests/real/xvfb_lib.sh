@@ -198,3 +198,17 @@ largest_tile_difference() {
     convert \( "$1" -blur 0x1.5 \) \( "$2" -blur 0x1.5 \) -compose difference -composite \
         -colorspace Gray -crop 32x32 -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1
 }
+
+# same_place FILE OTHER GEOMETRY: succeeds if two screenshots show the same pixels in that place
+# (WxH+X+Y) and fails if they differ there; the check fails if they cannot be compared.
+# (ImageMagick's policy here refuses to read /dev/fd/N, so the places are cropped into files.)
+same_place() {
+    local status=0
+    convert "$1" -crop "$3" +repage "$work_dir/place.png" &&
+        convert "$2" -crop "$3" +repage "$work_dir/other-place.png" ||
+        fail "cannot crop $3 of $1 and $2"
+    compare -metric AE "$work_dir/place.png" "$work_dir/other-place.png" null: 2>/dev/null ||
+        status=$?
+    [ "$status" -le 1 ] || fail "compare cannot compare $3 of $1 and $2"
+    return "$status"
+}

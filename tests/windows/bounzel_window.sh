@@ -7,13 +7,12 @@ export WINDOWS_PROGRAMS=$(realpath "$1")
 source "$(dirname "$0")/../real/xvfb_lib.sh"
 source "$(dirname "$0")/../real/bounzel_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
-REAL_TIMEOUT=${REAL_TIMEOUT:-120}
 
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/bounzel.exe"
 window=""
 found() { window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1) && [ -n "$window" ]; }
-wait_until "$REAL_TIMEOUT" found || fail "no window 'Form1' appeared"
+wait_until "$wine_timeout" found || fail "no window 'Form1' appeared"
 read -r x y width height < <(window_geometry "$window")
 inside="${width}x${height}+${x}+${y}"
 screen="$(xdpyinfo | awk '/dimensions:/ { print $2 }')+0+0"
@@ -27,14 +26,14 @@ shoot() {
     ball_box=$(color_box "$work_dir/shot$1.png" "$inside" "$bounzel_red" 10%)
 }
 ball_shown() { shoot 0 && [ "$red_inside" -ge 2000 ]; }
-wait_until "$REAL_TIMEOUT" ball_shown || fail "no ball in the window"
+wait_until "$wine_timeout" ball_shown || fail "no ball in the window"
 blue=$(count_color "$work_dir/shot0.png" "$inside" "$bounzel_sky_blue" 2%)
 [ "$blue" -ge $((width * height / 2)) ] || fail "only $blue sky-blue pixels in the window"
 boxes=("$ball_box")
 note "ball at $ball_box ($red_inside red pixels), $blue sky-blue pixels"
 for n in 1 2 3 4; do
     moved() { shoot "$n" && [ "$red_inside" -ge 2000 ] && [ "$ball_box" != "${boxes[-1]}" ]; }
-    wait_until "$REAL_TIMEOUT" moved || fail "the ball stayed at ${boxes[-1]}"
+    wait_until "$wine_timeout" moved || fail "the ball stayed at ${boxes[-1]}"
     [ "$red_outside" -eq 0 ] || fail "$red_outside red pixels outside the window"
     boxes+=("$ball_box")
 done

@@ -11,11 +11,10 @@ export WINDOWS_PROGRAMS=$(realpath "$2")
 source "$(dirname "$0")/../real/kelvora_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
-REAL_TIMEOUT=${REAL_TIMEOUT:-120}
 
 # visible_named TITLE: the id of a visible window with exactly that caption.
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_named() { wait_for "$REAL_TIMEOUT" visible_named "$1" || fail "no window '$1' appeared"; }
+wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
 gone_named() { [ -z "$(visible_named "$1")" ]; }
 # other_than WINDOW: the id of a visible window of some size other than WINDOW.
 other_than() {
@@ -27,7 +26,7 @@ other_than() {
     done
     return 1
 }
-wait_other() { wait_for "$REAL_TIMEOUT" other_than "$1" || fail "no second window appeared"; }
+wait_other() { wait_for "$wine_timeout" other_than "$1" || fail "no second window appeared"; }
 # dark_in ID: near-black pixels of the window on the screen.
 dark_in() {
     local x y w h
@@ -47,7 +46,7 @@ start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
 window=$(wait_named "$kelvora_caption")
 shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
-wait_until "$REAL_TIMEOUT" shown_dark || fail "the window shows almost nothing dark"
+wait_until "$wine_timeout" shown_dark || fail "the window shows almost nothing dark"
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
 note "window '$kelvora_caption' shown with text and picture ($(dark_in "$window") dark pixels)"
 
@@ -63,7 +62,7 @@ dialog=$(wait_other "$window")
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 "$(wine_path "$report")"
 key Return
-wait_until "$REAL_TIMEOUT" test -s "$report" || fail "no report saved as $report"
+wait_until "$wine_timeout" test -s "$report" || fail "no report saved as $report"
 note "saved through the system's save dialog"
 
 (cd "$work_dir" && env -u DISPLAY LC_ALL=ru_RU.UTF-8 "$linux_solve" --rtf report-linux.rtf \
@@ -81,13 +80,13 @@ key alt
 key Right Down Return
 about=$(wait_named "О программе ...")
 about_dark() { [ "$(dark_in "$about")" -ge 500 ]; }
-wait_until "$REAL_TIMEOUT" about_dark || fail "the About window shows no text"
+wait_until "$wine_timeout" about_dark || fail "the About window shows no text"
 note "About window with its description ($(dark_in "$about") dark pixels)"
 # Wine gives a window the keyboard when it is clicked: a click on its heading, then Enter.
 read -r ax ay aw _ < <(window_geometry "$about")
 xdotool mousemove --sync $((ax + aw / 2)) $((ay + 30)) click 1
 key Return
-wait_until "$REAL_TIMEOUT" gone_named "О программе ..." || fail "the About window stayed open"
+wait_until "$wine_timeout" gone_named "О программе ..." || fail "the About window stayed open"
 note "About window closed with Enter (its OK button)"
 
 xdotool windowfocus --sync "$window"
@@ -107,5 +106,5 @@ warning=$(wait_named Warning)
 note "warning box '$(window_title "$warning")' for AB = x"
 xdotool windowfocus --sync "$warning"
 key Return
-wait_until "$REAL_TIMEOUT" gone_named Warning || fail "the warning box stayed open"
+wait_until "$wine_timeout" gone_named Warning || fail "the warning box stayed open"
 note "warning closed with Enter"

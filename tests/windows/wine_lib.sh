@@ -7,7 +7,8 @@
 # is used as it is; otherwise a prefix of this check's own is made in its scratch folder, and
 # removed with it. When the check exits, after everything else but the removal of the scratch
 # folder, Wine's server is ended with whatever the programs left.
-# Sourcing it again changes nothing.
+# Its waits are bounded by WINE_TIMEOUT seconds (120 by default). Sourcing it again changes
+# nothing.
 
 [ -z "${wine_lib_sourced:-}" ] || return 0
 wine_lib_sourced=1
@@ -17,6 +18,9 @@ wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../cmake/toolchains" && pwd)/wi
 if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=$work_dir/prefix
 fi
+# Wine's first start in a fresh prefix, which makes the prefix, is slow: the checks wait for
+# what the programs show for up to WINE_TIMEOUT seconds.
+wine_timeout=${WINE_TIMEOUT:-120}
 # A Russian user: Wine takes the user's locale (decimal comma, code page 1251) from LANG.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
