@@ -142,7 +142,8 @@ constexpr bool NamedFor(std::string_view row, TParameterKind kind, std::string_v
 }
 
 // The member of the row named for a parameter's control. Where no row is named so, or its
-// member holds another kind of widget, the table below is no constant and the build fails.
+// member holds another kind of widget, the tables below are no constant expressions and the
+// build fails.
 template <class Widget>
 constexpr Field<Widget> ControlOf(TParameterKind kind, std::string_view name,
                                   std::string_view control) {
