@@ -11,7 +11,6 @@ source "$(dirname "$0")/xvfb_lib.sh"
 source "$(dirname "$0")/bounzel_lib.sh"
 bounzel=$1
 
-
 # expect_client X Y WIDTH HEIGHT WHEN: the client area stands there with that size.
 expect_client() {
     local now
