@@ -3,13 +3,13 @@
 # with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer and
 # portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
 # cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
-# locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe against the
+# locale: every test suite of the tree built for Windows and run by CTest under Wine, the engine's
+# fingerprint against x86-64 Linux, kelvora-solve.exe against the
 # Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the installer with its
 # uninstaller. Apart from ./test.sh for time; run it in full before every submission that touches
 # what it builds.
 set -euo pipefail
 cd "$(dirname "$0")"
-source scripts/cross_lib.sh
 
 echo "== the key of Qt for Windows"
 tests/windows/qt_cache_key.sh
@@ -19,14 +19,8 @@ installer=$(tail -n 2 build-windows.log | head -n 1)
 zip=$(tail -n 1 build-windows.log)
 rm -f build-windows.log
 
-echo "== the engine for Windows under Wine, against x86-64 Linux"
-# Its tests and its fingerprint, both run before stopping on either: MinGW-w64's long double is
-# the x87 format, so every solve has the same outcome as on x86-64 Linux.
-engine_cross_build windows
-engine=0
-engine_run build-windows engine_tests --gtest_brief=1 || engine=1
-fingerprint_compare build-windows build --same-outcomes || engine=1
-[ "$engine" = 0 ]
+echo "== every test suite for Windows under Wine, and the engine's fingerprint against x86-64"
+scripts/cross-test.sh windows build
 
 programs=$PWD/build-windows-programs/installed
 rm -rf "$programs"

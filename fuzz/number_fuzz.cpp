@@ -29,10 +29,28 @@
 
 namespace {
 
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
+// The "C" locale for the C library's reading and writing of numbers while it lives: this thread's
+// locale where the C library has one per thread, the process's numeric locale on Windows.
+class CNumbers {
+public:
+#ifdef _WIN32
+    CNumbers() : FPrevious(setlocale(LC_NUMERIC, nullptr)) { setlocale(LC_NUMERIC, "C"); }
+    ~CNumbers() { setlocale(LC_NUMERIC, FPrevious.c_str()); }
+
+private:
+    std::string FPrevious;
+#else
+    CNumbers() : FPrevious(uselocale(Locale())) {}
+    ~CNumbers() { uselocale(FPrevious); }
+
+private:
+    static locale_t Locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t FPrevious;
+#endif
+};
 
 // The grammar: spaces, a sign, digits with at most one separator among them and at least one
 // digit, an exponent with at least one digit, spaces.
@@ -59,7 +77,8 @@ Reference ReadByCLibrary(const QString& text, char separator) {
             c = '.';
     errno = 0;
     char* end = nullptr;
-    const long double value = strtold_l(plain.c_str(), &end, CLocale());
+    const CNumbers c;
+    const long double value = std::strtold(plain.c_str(), &end);
     Require(*end == '\0', "the C library reads the whole of a text that matches the grammar");
     if (errno != ERANGE)
         return {value, Range::Within};
@@ -71,9 +90,11 @@ Reference ReadByCLibrary(const QString& text, char separator) {
 std::string PrintFixed2(long double value, char separator) {
     // The widest expansion: 4933 integer digits and 16446 decimals of the smallest subnormal.
     static char buffer[22000];
-    const locale_t previous = uselocale(CLocale());
-    const int length = std::snprintf(buffer, sizeof buffer, "%.16500Lf", value);
-    uselocale(previous);
+    int length = 0;
+    {
+        const CNumbers c;
+        length = std::snprintf(buffer, sizeof buffer, "%.16500Lf", value);
+    }
     std::string text(buffer, std::size_t(length));
     const std::size_t point = text.find('.');
     const bool up = text[point + 3] >= '5';

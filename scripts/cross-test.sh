@@ -9,8 +9,13 @@
 #    REFERENCE's, and the Debian package, left in build-arm64/. The build-time image tool and the
 #    reference solver come from REFERENCE, configured and built here if needed.
 #  - i386: the engine and its tests, with GoogleTest built for the target from
-#    /usr/src/googletest once, into build-i386/googletest/ (scripts/cross_lib.sh, which
-#    ./test-windows.sh uses for the engine on Windows).
+#    /usr/src/googletest once, into build-i386/googletest/ (scripts/cross_lib.sh).
+#  - windows: the whole project with its tests, against Qt for Windows (scripts/build-qt-windows.sh)
+#    and GoogleTest built for Windows; every test run by CTest under Wine (the toolchain's
+#    emulator) in a fresh Wine prefix of a Russian user, build-windows/wine-prefix/. The window
+#    tests run on the offscreen platform, as on Linux; the readers of the saved files (unrtf,
+#    LibreOffice) are this machine's own, which Wine starts as Linux programs on the files the
+#    Windows tests wrote (their temporary folder is on Wine's drive Z:, the machine's root).
 # The native fingerprint is built before it is compared: REFERENCE's when REFERENCE is configured
 # with the tests, else that of an engine-only native build in build-x86_64/.
 set -euo pipefail
@@ -55,11 +60,50 @@ test_i386() {
     fingerprint_compare build-i386 "$reference" --same-outcomes || status=1
 }
 
+# windows_session BUILD QT: a fresh Wine prefix for BUILD's tests and the variables they run with:
+# a Russian user (Wine takes the user's locale from LANG when it starts, as Windows keeps it in the
+# user's settings), Qt's libraries found as a deployed program finds them beside itself, Qt Test's
+# output on standard output (without a console Qt for Windows sends it to the debugger), and a
+# temporary folder on drive Z:, where a Windows path names a file of this machine.
+windows_session() {
+    local temp=$PWD/$1/wine-temp
+    export WINEPREFIX=$PWD/$1/wine-prefix LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+    export WINEPATH="Z:${2//\//\\}\\bin" QT_FORCE_STDERR_LOGGING=1
+    rm -rf "$WINEPREFIX" "$temp"
+    mkdir -p "$temp"
+    cmake/toolchains/wine-run.sh reg add 'HKCU\Environment' /v TEMP /t REG_SZ \
+        /d "Z:${temp//\//\\}" /f >/dev/null &&
+        cmake/toolchains/wine-run.sh reg add 'HKCU\Environment' /v TMP /t REG_SZ \
+            /d "Z:${temp//\//\\}" /f >/dev/null &&
+        wineserver --wait
+}
+
+test_windows() {
+    local build=build-windows qt gtest
+    qt=$(scripts/build-qt-windows.sh | tail -n 1)
+    gtest=$(cross_gtest windows)
+    [ -f "$reference/CMakeCache.txt" ] ||
+        cmake -S . -B "$reference" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$reference" --target record_images
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
+        -DBUILD_TESTING=ON -DKELVORA_ENGINE_ONLY=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/windows.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+        -DGTest_DIR="$gtest" -DKELVORA_HOST_TOOLS="$(realpath "$reference")/app" >/dev/null
+    cmake --build "$build"
+    (
+        windows_session "$build" "$qt"
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ) || status=1
+    # MinGW-w64's long double is the x87 format: every solve has the same outcome as on x86-64.
+    fingerprint_compare "$build" "$reference" --same-outcomes || status=1
+}
+
 case ${1:-} in
     arm64) test_arm64 ;;
     i386) test_i386 ;;
+    windows) test_windows ;;
     *)
-        echo "usage: scripts/cross-test.sh arm64|i386 [reference build directory]" >&2
+        echo "usage: scripts/cross-test.sh arm64|i386|windows [reference build directory]" >&2
         exit 2
         ;;
 esac

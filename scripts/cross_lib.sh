@@ -1,17 +1,15 @@
 # shellcheck shell=bash
-# Sourced from the top of the tree by scripts/cross-test.sh (i386) and ./test-windows.sh
-# (Windows): the engine and its tests built for another architecture, its programs run under the
-# build's emulator, and its fingerprint compared with the native engine's. Each function checks
+# Sourced from the top of the tree by scripts/cross-test.sh: GoogleTest and the engine with its
+# tests built for another architecture, its programs run under the build's emulator, and its
+# fingerprint compared with the native engine's. Each function checks
 # its steps itself, as a caller may test its outcome (function || status=1), which suspends set -e
 # inside it.
 source scripts/build_info.sh
 
-# engine_cross_build ARCH: the engine and its tests for ARCH (cmake/toolchains/ARCH.cmake) in
-# build-ARCH/, warnings as errors, with GoogleTest built for the target from /usr/src/googletest
-# once, into build-ARCH/googletest/.
-engine_cross_build() {
-    local build=build-$1 toolchain=$PWD/cmake/toolchains/$1.cmake
-    local gtest=$PWD/$build/googletest
+# cross_gtest ARCH: GoogleTest built for ARCH (cmake/toolchains/ARCH.cmake) from
+# /usr/src/googletest once, into build-ARCH/googletest/; prints the folder of its CMake package.
+cross_gtest() {
+    local toolchain=$PWD/cmake/toolchains/$1.cmake gtest=$PWD/build-$1/googletest
     [ -f "$toolchain" ] || {
         echo "no toolchain for $1" >&2
         return 2
@@ -23,10 +21,18 @@ engine_cross_build() {
             cmake --build "$gtest/build" >/dev/null &&
             cmake --install "$gtest/build" >/dev/null || return
     fi
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
-        -DKELVORA_ENGINE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null &&
-        cmake --build "$build" --target engine_tests engine_fingerprint
+    echo "$gtest/install/lib/cmake/GTest"
+}
+
+# engine_cross_build ARCH: the engine and its tests for ARCH in build-ARCH/, warnings as errors,
+# with GoogleTest built for the target (cross_gtest).
+engine_cross_build() {
+    local gtest
+    gtest=$(cross_gtest "$1") || return
+    cmake -S . -B "build-$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_WERROR=ON \
+        -DKELVORA_ENGINE_ONLY=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$1.cmake" \
+        -DGTest_DIR="$gtest" >/dev/null &&
+        cmake --build "build-$1" --target engine_tests engine_fingerprint
 }
 
 # engine_run BUILD NAME ARGUMENTS...: runs the program NAME of the engine's tests in BUILD (named

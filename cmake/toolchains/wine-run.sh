@@ -9,6 +9,12 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # Wine would copy a program's Start-menu entries into this machine's own menus.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora/wine}
+# Wine gives a Windows program none of the caller's variables whose names start with QT_, but
+# passes WINEQT_NAME on as QT_NAME: the caller's QT_ variables (a test's QT_QPA_PLATFORM, say)
+# reach the program that way.
+for name in $(compgen -e); do
+    [[ $name != QT_* ]] || export "WINE$name=${!name}"
+done
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib${WINEPATH:+;$WINEPATH}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

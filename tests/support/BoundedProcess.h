@@ -1,11 +1,11 @@
 #pragma once
 
-// A program a test starts, given a stated time to end. It runs in a process group of its own and
-// is killed when the test process dies. When its time is up, the whole group (the program and
-// whatever it started) is killed and the test program stops at once with a fatal error that
-// names the program and shows what it printed until then: the runs after it would likely hang
-// as well, each for its whole time. So a program that hangs fails its test in seconds and
-// leaves nothing running.
+// A program a test starts, given a stated time to end. On Linux it runs in a process group of its
+// own and is killed when the test process dies; on Windows it is killed alone (our programs start
+// none of their own). When its time is up, the program (with whatever it started) is killed and
+// the test program stops at once with a fatal error that names the program and shows what it
+// printed until then: the runs after it would likely hang as well, each for its whole time. So a
+// program that hangs fails its test in seconds and leaves nothing running.
 
 #include <QProcess>
 #include <QString>
@@ -13,13 +13,17 @@
 #include <QTest>
 
 #include <chrono>
-#include <csignal>
 #include <source_location>
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
+#endif
 
 // A program of this build as a test starts it: in a cross build through the emulator that runs
-// the tests themselves (qemu-user), as the system cannot run the program directly.
+// the tests themselves (qemu-user), as the system cannot run the program directly. (A Windows
+// test runs inside Wine, which starts the Windows programs it asks for itself: that build's
+// emulator is left empty here.)
 struct Command {
     QString program;
     QStringList arguments;
@@ -34,10 +38,12 @@ inline Command BuiltProgram(const QString& program, const QStringList& arguments
 class BoundedProcess : public QProcess {
 public:
     explicit BoundedProcess(std::chrono::seconds limit) : FLimit(limit) {
+#ifndef Q_OS_WIN
         setChildProcessModifier([] {
             setpgid(0, 0);
             prctl(PR_SET_PDEATHSIG, SIGKILL);
         });
+#endif
     }
     ~BoundedProcess() override { KillGroup(); }
 
@@ -74,7 +80,11 @@ private:
     void KillGroup() {
         if (state() == QProcess::NotRunning)
             return;
+#ifdef Q_OS_WIN
+        kill();
+#else
         ::kill(-pid_t(processId()), SIGKILL);
+#endif
         waitForFinished(10000);
     }
 
