@@ -34,10 +34,16 @@ QIcon DeferredIcon::Make(const QString& file, const QByteArray& rendered) {
     return QIcon(new DeferredIcon(file, rendered));
 }
 
+QIcon DeferredIcon::Load(const QString& file) const {
+    return QIcon(file);
+}
+
+// A null icon is remembered too: without an SVG icon engine the file never gives anything, and
+// reading it again on every paint would only cost time.
 const QIcon& DeferredIcon::File() {
-    if (FFileIcon.isNull())
-        FFileIcon = QIcon(FFile);
-    return FFileIcon;
+    if (!FFileIcon)
+        FFileIcon = Load(FFile);
+    return *FFileIcon;
 }
 
 QPixmap DeferredIcon::Held(int side) const {

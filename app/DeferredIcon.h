@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <optional>
 
 // An icon from an SVG file that does not read the file until a pixmap is needed that it does not
 // hold already. It may hold pixmaps rendered at build time from the same file by the same SVG
@@ -27,8 +28,12 @@ public:
     QIconEngine* clone() const override;
     QString key() const override;
 
+protected:
+    // The file's own icon, read through the SVG icon engine where Qt has one (else null).
+    virtual QIcon Load(const QString& file) const;
+
 private:
-    const QIcon& File();
+    const QIcon& File(); // Load()'s icon, loaded once whether or not the file gave anything
     QPixmap Held(int side) const; // null where no pixmap of that side is held
     QPixmap StandIn(const QSize& size, QIcon::Mode mode) const;
 
@@ -37,5 +42,5 @@ private:
     bool FHasSizes = false;
     QList<QSize> FAvailable;        // what the file's own icon reports
     QMap<int, QByteArray> FPixmaps; // by side: compressed premultiplied pixels, in FRendered
-    QIcon FFileIcon;                // the file's own icon, once needed
+    std::optional<QIcon> FFileIcon; // the file's own icon, once needed (null if it gave nothing)
 };
