@@ -30,6 +30,14 @@ QImage Pixels(QImage image) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// What the SVG icon engine renders from `file` at `from` pixels, scaled to `side` as Qt scales
+// a pixmap.
+QImage Expected(const QString& file, int from, int side) {
+    const QPixmap rendering = QIcon(file).pixmap(QSize(from, from), 1.0);
+    return Pixels(
+        rendering.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
+}
+
 // What the icon paints over `side` pixels square into a transparent image of that many pixels
 // times `ratio`, at that device pixel ratio.
 QImage Painted(DeferredIcon& icon, int side, int ratio) {
@@ -42,7 +50,12 @@ QImage Painted(DeferredIcon& icon, int side, int ratio) {
     return Pixels(image);
 }
 
+const QString ProgramIcon = QStringLiteral(":/images/kelvora.svg");
 const QString SaveIcon = QStringLiteral(":/images/filesave.svg");
+
+QByteArray Rendered(const QString& file) {
+    return file == ProgramIcon ? ProgramIconPixmaps() : FileSaveIconPixmaps();
+}
 
 } // namespace
 
@@ -50,6 +63,45 @@ class tst_DeferredIconStandIn : public QObject {
     Q_OBJECT
 
 private slots:
+    // A stand-in for a size is the smallest held pixmap that is not smaller, else the largest,
+    // scaled to the size. The held sizes are those app/CMakeLists.txt has rendered.
+    void StandIn_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("from"); // the held size that stands in
+        const auto held = [](const QString& file, std::initializer_list<int> sides) {
+            for (const int side : sides)
+                QTest::addRow("%s %d px held", qPrintable(file), side) << file << side << side;
+        };
+        held(ProgramIcon, {16, 24, 32, 48, 64, 96, 128, 192, 256});
+        held(SaveIcon, {16, 20, 24, 32});
+        const struct {
+            QString file;
+            int side;
+            int from;
+        } others[] = {
+            {ProgramIcon, 8, 16},    {ProgramIcon, 20, 24},   {ProgramIcon, 40, 48},
+            {ProgramIcon, 129, 192}, {ProgramIcon, 300, 256}, {ProgramIcon, 512, 256},
+            {SaveIcon, 18, 20},      {SaveIcon, 31, 32},      {SaveIcon, 33, 32},
+            {SaveIcon, 64, 32},
+        };
+        for (const auto& [file, side, from] : others)
+            QTest::addRow("%s %d px from %d", qPrintable(file), side, from) << file << side << from;
+    }
+
+    void StandIn() {
+        QFETCH(QString, file);
+        QFETCH(int, side);
+        QFETCH(int, from);
+        CountingIcon icon(file, Rendered(file));
+        const QImage expected = Expected(file, from, side);
+        QCOMPARE(expected.size(), QSize(side, side));
+        const QSize size(side, side);
+        QCOMPARE(Pixels(icon.pixmap(size, QIcon::Normal, QIcon::Off).toImage()), expected);
+        QCOMPARE(icon.actualSize(size, QIcon::Normal, QIcon::Off), size);
+        QCOMPARE(Painted(icon, side, 1), expected);
+    }
+
     // The held sizes and what they report need no file; anything else reads it once, though it
     // gives nothing.
     void ReadsTheFileOnce() {
