@@ -74,10 +74,14 @@ QPixmap DeferredIcon::StandIn(const QSize& size, QIcon::Mode mode) const {
 
 void DeferredIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                          QIcon::State state) {
-    if (!File().isNull())
+    if (!File().isNull()) {
         File().paint(painter, rect, Qt::AlignCenter, mode, state);
-    else if (!FPixmaps.isEmpty())
-        painter->drawPixmap(rect, StandIn(rect.size(), mode));
+    } else if (!FPixmaps.isEmpty()) {
+        // At the device's pixels, as the SVG icon engine paints: at 200 % a 32-pixel icon is drawn
+        // from the 64-pixel stand-in.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, StandIn(rect.size() * ratio, mode));
+    }
 }
 
 QPixmap DeferredIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {

@@ -102,6 +102,32 @@ private slots:
         QCOMPARE(Painted(icon, side, 1), expected);
     }
 
+    // At 200 % a 32-pixel icon is asked for at 64 device pixels, through QIcon::pixmap and
+    // through a painter on a device of that ratio.
+    void StandInAtRatio2_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("from");
+        QTest::addRow("program icon 32 px") << ProgramIcon << 32 << 64;
+        QTest::addRow("program icon 128 px") << ProgramIcon << 128 << 256;
+        QTest::addRow("program icon 200 px") << ProgramIcon << 200 << 256;
+        QTest::addRow("menu icon 16 px") << SaveIcon << 16 << 32;
+        QTest::addRow("menu icon 20 px") << SaveIcon << 20 << 32;
+    }
+
+    void StandInAtRatio2() {
+        QFETCH(QString, file);
+        QFETCH(int, side);
+        QFETCH(int, from);
+        const QImage expected = Expected(file, from, 2 * side);
+        const QIcon icon(new CountingIcon(file, Rendered(file)));
+        const QPixmap pixmap = icon.pixmap(QSize(side, side), 2.0);
+        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+        QCOMPARE(Pixels(pixmap.toImage()), expected);
+        CountingIcon painted(file, Rendered(file));
+        QCOMPARE(Painted(painted, side, 2), expected);
+    }
+
     // The held sizes and what they report need no file; anything else reads it once, though it
     // gives nothing.
     void ReadsTheFileOnce() {
