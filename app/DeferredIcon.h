@@ -8,11 +8,12 @@
 #include <optional>
 
 // An icon from an SVG file that does not read the file until a pixmap is needed that it does not
-// hold already. It may hold pixmaps rendered at build time from the same file by the same SVG
-// icon engine (tools/RecordImages.cpp), for the sizes window systems and menus ask for; every
-// other size, mode or state is rendered from the file on demand. Either way the pixels are the
-// SVG icon engine's. Where Qt has no SVG icon engine (a Qt built without its SVG module), the
-// file gives nothing, and the nearest held pixmap stands in, scaled.
+// hold already, and then reads it once, whatever it gives. It may hold pixmaps rendered at build
+// time from the same file by the same SVG icon engine (tools/RecordImages.cpp), for the sizes
+// window systems and menus ask for; every other size, mode or state is rendered from the file on
+// demand. Either way the pixels are the SVG icon engine's. Where Qt has no SVG icon engine (a Qt
+// built without its SVG module), the file gives nothing, and a held pixmap stands in, scaled: that
+// of the smallest held size not smaller than the one asked for, else the largest.
 class DeferredIcon : public QIconEngine {
 public:
     // `rendered` as RecordImages writes it for an icon, kept as long as the icon lives (a size's
