@@ -34,10 +34,16 @@ QIcon DeferredIcon::Make(const QString& file, const QByteArray& rendered) {
     return QIcon(new DeferredIcon(file, rendered));
 }
 
+QIcon DeferredIcon::Load(const QString& file) const {
+    return QIcon(file);
+}
+
+// A null icon is remembered too: without an SVG icon engine the file never gives anything, and
+// reading it again on every paint would only cost time.
 const QIcon& DeferredIcon::File() {
-    if (FFileIcon.isNull())
-        FFileIcon = QIcon(FFile);
-    return FFileIcon;
+    if (!FFileIcon)
+        FFileIcon = Load(FFile);
+    return *FFileIcon;
 }
 
 QPixmap DeferredIcon::Held(int side) const {
@@ -68,10 +74,14 @@ QPixmap DeferredIcon::StandIn(const QSize& size, QIcon::Mode mode) const {
 
 void DeferredIcon::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                          QIcon::State state) {
-    if (!File().isNull())
+    if (!File().isNull()) {
         File().paint(painter, rect, Qt::AlignCenter, mode, state);
-    else if (!FPixmaps.isEmpty())
-        painter->drawPixmap(rect, StandIn(rect.size(), mode));
+    } else if (!FPixmaps.isEmpty()) {
+        // At the device's pixels, as the SVG icon engine paints: at 200 % a 32-pixel icon is drawn
+        // from the 64-pixel stand-in.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, StandIn(rect.size() * ratio, mode));
+    }
 }
 
 QPixmap DeferredIcon::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
