@@ -6,8 +6,9 @@
 # outside the checkout, named by a key of the version, the options and the toolchain, and is
 # reused while they match.
 # Prints the prefix of the installed Qt as its last line.
-# Usage: scripts/build-qt-windows.sh [--key]   (--key prints the key and stops; KELVORA_CACHE
-# overrides ~/.cache/kelvora)
+# Usage: scripts/build-qt-windows.sh [--key|--cached]   (--key prints the key and stops; --cached
+# prints the prefix when this Qt is built and cached, and fails without building it otherwise;
+# KELVORA_CACHE overrides ~/.cache/kelvora)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 toolchain=$PWD/cmake/toolchains/windows.cmake
@@ -49,6 +50,10 @@ if [ -f "$root/done" ]; then
     stage "reused $prefix"
     echo "$prefix"
     exit 0
+fi
+if [ "${1:-}" = --cached ]; then
+    stage "not built: no $root/done"
+    exit 1
 fi
 rm -rf "$root"
 mkdir -p "$root"
