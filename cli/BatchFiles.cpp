@@ -12,11 +12,13 @@
 
 namespace {
 
-// Opens a file, or standard input or output for "-".
+// Opens a file, or standard input or output for "-". Standard input is read through its file
+// descriptor: at its end Qt moves a C stream to where it stands, which fails on a pipe or a
+// console on Windows and made the end of the input a read error there.
 std::unique_ptr<QFile> OpenInput(const QString& name) {
     auto file = std::make_unique<QFile>(name);
-    const bool opened =
-        name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
+    const bool opened = name == u"-" ? file->open(fileno(stdin), QIODevice::ReadOnly)
+                                     : file->open(QIODevice::ReadOnly);
     if (!opened)
         throw EFileError(
             QString::fromUtf8(SOpenFailed).arg(name, file->errorString()).toStdString());
