@@ -36,9 +36,8 @@ expect_input=/dev/null
 expect() {
     local name=$1 program=$2 status=0
     shift 2
-    "${no_display[@]}" "$linux/${linux_programs[$program]}" "$@" <"$expect_input" \
-        >"$work_dir/$name.text" 2>&1 ||
-        status=$?
+    "${no_display[@]}" "$linux/${linux_programs[$program]}" "$@" \
+        <"$expect_input" >"$work_dir/$name.text" 2>&1 || status=$?
     echo "$status" >"$work_dir/$name.status"
 }
 
@@ -53,6 +52,7 @@ run_session() {
         cd "$work_dir"
         sed -n '1s/^status //p' "$name.report" >"$name.status"
         sed -n '2s/^code pages //p' "$name.report" >"$name.pages"
+        # The lines between the two headings; blank lines at the end are gathered and dropped.
         sed -n '/^screen$/,/^redirected$/{//!p}' "$name.report" |
             sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' >"$name.screen"
         sed '1,/^redirected$/d' "$name.report" >"$name.redirected"
