@@ -13,8 +13,8 @@
 namespace {
 
 // Opens a file, or standard input or output for "-". Standard input is read through its file
-// descriptor: at its end Qt moves a C stream to where it stands, which fails on a pipe or a
-// console on Windows and made the end of the input a read error there.
+// descriptor: read through the C stream, the end of a pipe or a console was a read error
+// ("Invalid argument") on Windows (seen under Wine).
 std::unique_ptr<QFile> OpenInput(const QString& name) {
     auto file = std::make_unique<QFile>(name);
     const bool opened = name == u"-" ? file->open(fileno(stdin), QIODevice::ReadOnly)
