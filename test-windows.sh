@@ -4,10 +4,10 @@
 # portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
 # cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
 # locale: every test suite of the tree built for Windows and run by CTest under Wine, the engine's
-# fingerprint against x86-64 Linux, kelvora-solve.exe against the
-# Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the installer with its
-# uninstaller. Apart from ./test.sh for time; run it in full before every submission that touches
-# what it builds.
+# fingerprint against x86-64 Linux, kelvora-solve.exe against the Linux build byte for byte, the
+# three programs at a console in code page 866, Kelvora's and Bounzel's windows in Xvfb, and the
+# installer with its uninstaller. Apart from ./test.sh for time; run it in full before every
+# submission that touches what it builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,9 +25,11 @@ scripts/cross-test.sh windows build
 programs=$PWD/build-windows-programs/installed
 rm -rf "$programs"
 cmake --install build-windows-programs --prefix "$programs" >/dev/null
-cmake --build build --target kelvora-solve
+cmake --build build --target kelvora-solve kelvora bounzel
 echo "== kelvora-solve.exe against the Linux build"
 tests/windows/solve_outputs.sh build/cli/kelvora-solve "$programs"
+echo "== the programs at a console in code page 866"
+tests/windows/console.sh build "$programs"
 echo "== Kelvora's window"
 tests/windows/kelvora_window.sh build/cli/kelvora-solve "$programs"
 echo "== Bounzel's window"

@@ -12,11 +12,13 @@
 
 namespace {
 
-// Opens a file, or standard input or output for "-".
+// Opens a file, or standard input or output for "-". Standard input is read through its file
+// descriptor: read through the C stream, the end of a pipe or a console was a read error
+// ("Invalid argument") on Windows (seen under Wine).
 std::unique_ptr<QFile> OpenInput(const QString& name) {
     auto file = std::make_unique<QFile>(name);
-    const bool opened =
-        name == u"-" ? file->open(stdin, QIODevice::ReadOnly) : file->open(QIODevice::ReadOnly);
+    const bool opened = name == u"-" ? file->open(fileno(stdin), QIODevice::ReadOnly)
+                                     : file->open(QIODevice::ReadOnly);
     if (!opened)
         throw EFileError(
             QString::fromUtf8(SOpenFailed).arg(name, file->errorString()).toStdString());

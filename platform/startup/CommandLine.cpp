@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "StandardStreams.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,11 +20,6 @@ constexpr QtOption qtOptions[] = {
     {"display", "display"},  {"geometry", "geometry"},       {"style", "name"},
     {"stylesheet", "file"},  {"reverse", nullptr},           {"widgetcount", nullptr},
 };
-
-void print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
 } // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& description) {
@@ -62,19 +58,22 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const QString& desc
         const QString problem = parsed ? QStringLiteral("Unexpected argument '%1'.")
                                              .arg(parser.positionalArguments().constFirst())
                                        : parser.errorText();
-        print(stderr, QStringLiteral("%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more "
-                                     "information.\n")
-                          .arg(command, problem));
+        PrintCommandLineAnswer(
+            stderr, QStringLiteral("%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more "
+                                   "information.\n")
+                        .arg(command, problem));
         return 2;
     }
     if (parser.isSet(help)) {
         // Without an application object the parser does not know the executable's name.
-        print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), command));
+        PrintCommandLineAnswer(
+            stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), command));
         return 0;
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                    QCoreApplication::applicationVersion()));
+        PrintCommandLineAnswer(
+            stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                  QCoreApplication::applicationVersion()));
         return 0;
     }
     return std::nullopt;
