@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the MSI of an install tree of the Windows build, for administrators who deploy software
+# to many machines (msiexec /i kelvora-VERSION-windows-x86_64.msi /qn): the WiX source is written
+# from the tree's files by scripts/msi-source.py, and wixl (Debian's msitools) builds the 64-bit
+# package from it. wixl is the one MSI builder Debian packages: it reads WiX's own source format,
+# so the package is described as Windows' own tool set would have it, and it runs here without
+# Wine. The WiX source is left beside the MSI.
+# Usage: scripts/build-msi.sh TREE VERSION MSI
+set -euo pipefail
+if [ $# -ne 3 ]; then
+    echo "usage: $0 TREE VERSION MSI" >&2
+    exit 2
+fi
+tree=$1 version=$2 msi=$(realpath "$3")
+wxs=${msi%.msi}.wxs
+"$(dirname "$0")/msi-source.py" "$tree" "$version" >"$wxs"
+# wixl finds the files by their paths in the tree.
+(cd "$tree" && wixl --arch x64 --output "$msi" "$wxs")
