@@ -30,10 +30,12 @@ products='HKLM\Software\Classes\Installer\Products'
 # The Start menu's folder of the product: the all users' one, where Windows puts the entries of
 # a per-machine install, and the installing user's, where Wine's Windows Installer puts them
 # (it gives ProgramMenuFolder the user's menu whatever ALLUSERS says).
-menus=()
-for variable in ProgramData APPDATA; do
-    menus+=("$(unix_path "$(in_wine cmd /c echo "%$variable%" | tr -d '\r')")/Microsoft/Windows/Start Menu/Programs/$name")
-done
+start_menu() {
+    local profile
+    profile=$(in_wine cmd /c echo "%$1%" | tr -d '\r')
+    echo "$(unix_path "$profile")/Microsoft/Windows/Start Menu/Programs/$name"
+}
+menus=("$(start_menu ProgramData)" "$(start_menu APPDATA)")
 
 # listing FOLDER: its files and folders, one a line, by their paths inside it.
 listing() { (cd "$1" && find . -mindepth 1 | sort); }
@@ -42,8 +44,9 @@ listing() { (cd "$1" && find . -mindepth 1 | sort); }
 registry_entries() {
     in_wine reg query "$1" /s | tr -d '\r' | awk -F '    ' -v field="$2" -v wanted="$3" '
         /^HKEY_/ { key = $0; next }
-        $3 ~ /^REG_/ { values[key] = values[key] "\t" $2 "=" $4; if ($2 == field) match_[key] = ($4 == wanted) }
-        END { for (key in match_) if (match_[key]) print key values[key] }'
+        $3 ~ /^REG_/ { values[key] = values[key] "\t" $2 "=" $4 }
+        $2 == field && $4 == wanted { found[key] = 1 }
+        END { for (key in found) print key values[key] }'
 }
 registered() { registry_entries "$uninstall" DisplayName "$name"; }
 # value ENTRY NAME: the value NAME of a line of registry_entries.
@@ -57,8 +60,9 @@ seconds() {
 }
 # installs TREE: the installed folder holds exactly the tree's files and folders.
 installs() {
-    diff <(listing "$1") <(listing "$folder") >"$work_dir/difference" ||
-        fail "Program Files\\$name is not the install tree (< tree, > installed):"$'\n'"$(cat "$work_dir/difference")"
+    local difference
+    difference=$(diff <(listing "$1") <(listing "$folder")) ||
+        fail "Program Files\\$name is not the tree (< tree, > installed):"$'\n'"$difference"
 }
 # only_product VERSION: one product of the name registered, of that version and the vendor.
 only_product() {
@@ -66,16 +70,19 @@ only_product() {
     entries=$(registered)
     [ "$(grep -c . <<<"$entries")" = 1 ] ||
         fail "not one product $name in Add/Remove Programs but:"$'\n'"$entries"
-    [ "$(value "$entries" DisplayVersion)" = "$1" ] && [ "$(value "$entries" Publisher)" = "$vendor" ] ||
-        fail "Add/Remove Programs shows: $entries"
+    [ "$(value "$entries" DisplayVersion)" = "$1" ] &&
+        [ "$(value "$entries" Publisher)" = "$vendor" ] ||
+        fail "Add/Remove Programs shows, for $1 by $vendor: $entries"
 }
 
 took=$(seconds in_wine msiexec /i "$(wine_path "$msi")" /qn)
 installs "$tree"
-note "msiexec /i put the $(listing "$tree" | wc -l) files and folders of the install tree into Program Files\\$name ($took s)"
+note "msiexec /i ($took s) put the $(listing "$tree" | wc -l) files and folders of the install" \
+    "tree into Program Files\\$name"
 
 answer=$(in_wine "$(wine_path "$folder")/bin/kelvora-solve.exe" --version | tr -d '\r')
-[ "$answer" = "kelvora-solve $version" ] || fail "the installed kelvora-solve --version printed '$answer'"
+[ "$answer" = "kelvora-solve $version" ] ||
+    fail "the installed kelvora-solve --version printed '$answer'"
 note "the installed kelvora-solve answers: $answer"
 
 menu=
@@ -106,21 +113,25 @@ rmdir "$newer_tree/bin/plugins/styles"
 echo "$newer" >"$newer_tree/bin/newer.txt"
 newer_msi=$work_dir/kelvora-$newer.msi
 "$build_msi" "$newer_tree" "$newer" "$newer_msi"
+# Below the table's three lines of heading, the GUID is a component's second column.
 component_guids() { msiinfo export "$1" Component | tail -n +4 | cut -f 2 | sort; }
+files() { (cd "$1" && find . -type f | sort); }
 kept=$(comm -12 <(component_guids "$msi") <(component_guids "$newer_msi") | wc -l)
-shared=$(comm -12 <(cd "$tree" && find . -type f | sort) <(cd "$newer_tree" && find . -type f | sort) | wc -l)
+shared=$(comm -12 <(files "$tree") <(files "$newer_tree") | wc -l)
 [ "$kept" -ge "$shared" ] ||
     fail "only $kept component GUIDs are the same in both MSIs, for $shared files both have"
 
 took=$(seconds in_wine msiexec /i "$(wine_path "$newer_msi")" /qn)
 only_product "$newer"
 installs "$newer_tree"
-note "$newer over $version ($took s): one product, the new files, none of the old; the $shared files both have keep their component GUIDs"
+note "$newer over $version ($took s): one product, the new files, none of the old; the" \
+    "$shared files both have keep their component GUIDs"
 
 took=$(seconds in_wine msiexec /x "$(wine_path "$newer_msi")" /qn)
 left=$(ls -d "$folder" "${menus[@]}" 2>/dev/null || true)
 left+=$(registered)
 left+=$(registry_entries "$products" ProductName "$name")
-left+=$(in_wine reg query 'HKLM\Software' | tr -d '\r' | grep -ixF "HKEY_LOCAL_MACHINE\\Software\\$vendor" || true)
+vendor_key="HKEY_LOCAL_MACHINE\\Software\\$vendor"
+left+=$(in_wine reg query 'HKLM\Software' | tr -d '\r' | grep -ixF "$vendor_key" || true)
 [ -z "$left" ] || fail "msiexec /x left:"$'\n'"$left"
 note "msiexec /x ($took s) left no folder, Start-menu entry or registry key"
