@@ -38,8 +38,11 @@ MENU_ENTRIES = [("Kelvora", "bin/kelvora.exe"), ("Bounzel", "bin/bounzel.exe")]
 PRODUCT_ICON = "bin/kelvora.exe"
 # The key path of the Start-menu entries' component (a shortcut cannot be one): a value of the
 # machine's registry, removed with the product.
-MENU_KEY = r"Software\Kelvora team\Kelvora"
+MENU_KEY = rf"Software\{VENDOR}\{NAME}"
 MENU_VALUE = "StartMenuEntries"
+# What msiexec says when a newer version is installed. In English: wixl writes its tables in no
+# code page and drops the letters beyond ASCII (a Russian text comes out empty).
+NEWER_INSTALLED = "A newer version of Kelvora is already installed."
 WIX = "http://schemas.microsoft.com/wix/2006/wi"
 VERSION = re.compile(r"^\d+(\.\d+){1,3}$")
 
@@ -103,8 +106,7 @@ def source(tree, version):
                       Language=1033)
     element(product, "Package", InstallerVersion=500, Compressed="yes",
             InstallScope="perMachine", Description=DESCRIPTION, Manufacturer=VENDOR)
-    element(product, "MajorUpgrade",
-            DowngradeErrorMessage="A newer version of Kelvora is already installed.")
+    element(product, "MajorUpgrade", DowngradeErrorMessage=NEWER_INSTALLED)
     element(product, "Media", Id=1, Cabinet="kelvora.cab", EmbedCab="yes")
     element(product, "Icon", Id="kelvora.exe", SourceFile=PRODUCT_ICON)
     element(product, "Property", Id="ARPPRODUCTICON", Value="kelvora.exe")

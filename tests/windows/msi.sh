@@ -4,8 +4,9 @@
 # version, the Start-menu entries of Kelvora and Bounzel pointing at their programs, and the
 # product in Add/Remove Programs with its name, version, vendor and icon. Then a newer version,
 # built here from the same tree less one file and with one more, replaces it: one product, the
-# new tree, nothing of the old one; its files keep their component GUIDs. Then msiexec /x leaves
-# nothing: no folder, no Start-menu entry, no registry key.
+# new tree, nothing of the old one; its files keep their component GUIDs; the older one cannot
+# replace it in turn. Then msiexec /x leaves nothing: no folder, no Start-menu entry, no registry
+# key.
 # Usage: msi.sh MSI BUILD (BUILD is the Windows build the MSI was made from)
 set -euo pipefail
 msi=$(realpath "$1")
@@ -126,6 +127,16 @@ only_product "$newer"
 installs "$newer_tree"
 note "$newer over $version ($took s): one product, the new files, none of the old; the" \
     "$shared files both have keep their component GUIDs"
+
+# The older version does not replace the newer one: msiexec refuses it.
+refused=0
+bounded_run 180 "$work_dir/out" "$work_dir/err" "$wine_run" msiexec /i "$(wine_path "$msi")" /qn ||
+    refused=$?
+wineserver --wait
+[ "$refused" != 0 ] || fail "msiexec /i of $version over $newer succeeded"
+only_product "$newer"
+installs "$newer_tree"
+note "msiexec /i of $version over $newer fails (status $refused) and leaves $newer as it is"
 
 took=$(seconds in_wine msiexec /x "$(wine_path "$newer_msi")" /qn)
 left=$(ls -d "$folder" "${menus[@]}" 2>/dev/null || true)
