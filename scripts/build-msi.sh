@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the MSI of an install tree of the Windows build, for administrators who deploy software
 # to many machines (msiexec /i kelvora-VERSION-windows-x86_64.msi /qn): the WiX source is written
-# from the tree's files by scripts/msi-source.py, and wixl (Debian's msitools) builds the 64-bit
-# package from it. wixl is the one MSI builder Debian packages: it reads WiX's own source format,
-# so the package is described as Windows' own tool set would have it, and it runs here without
-# Wine. The WiX source is left beside the MSI.
+# from the tree's files by scripts/msi-source.py, and wixl (Debian's package of that name, from
+# msitools) builds the 64-bit package from it. wixl is the MSI builder Debian packages and runs
+# here without Wine; it reads the WiX source format, as CPack's WIX generator would write it, but
+# that generator needs the WiX tool set itself, which runs on Windows and Debian does not
+# package. The WiX source is left beside the MSI.
 # Usage: scripts/build-msi.sh TREE VERSION MSI
 set -euo pipefail
 if [ $# -ne 3 ]; then

@@ -28,8 +28,9 @@ import sys
 import uuid
 import xml.etree.ElementTree as ET
 
+# The product as the NSIS installer names it (desktop/WindowsPackage.cmake).
 NAME = "Kelvora"
-VENDOR = "Kelvora team"  # the NSIS installer's vendor (desktop/WindowsPackage.cmake)
+VENDOR = "Kelvora team"
 DESCRIPTION = "Plane triangle solver and bouncing ball demonstration"
 UPGRADE_CODE = uuid.UUID("cdb79918-47c8-42eb-b623-980d9174b6fe")
 # The Start-menu entries: the entry's name, the program's path in the tree.
