@@ -36,7 +36,8 @@ start_menu() {
     profile=$(in_wine cmd /c echo "%$1%" | tr -d '\r')
     echo "$(unix_path "$profile")/Microsoft/Windows/Start Menu/Programs/$name"
 }
-menus=("$(start_menu ProgramData)" "$(start_menu APPDATA)")
+all_users_menu=$(start_menu ProgramData)
+user_menu=$(start_menu APPDATA)
 
 # listing FOLDER: its files and folders, one a line, by their paths inside it.
 listing() { (cd "$1" && find . -mindepth 1 | sort); }
@@ -86,18 +87,20 @@ answer=$(in_wine "$(wine_path "$folder")/bin/kelvora-solve.exe" --version | tr -
     fail "the installed kelvora-solve --version printed '$answer'"
 note "the installed kelvora-solve answers: $answer"
 
-menu=
-for candidate in "${menus[@]}"; do
-    [ ! -d "$candidate" ] || menu=$candidate
-done
-[ -n "$menu" ] || fail "no Start-menu folder $name in ${menus[*]}"
+if [ -d "$all_users_menu" ]; then
+    menu=$all_users_menu where="the all users' Start menu"
+elif [ -d "$user_menu" ]; then
+    menu=$user_menu where="the installing user's Start menu (Wine's ProgramMenuFolder)"
+else
+    fail "no Start-menu folder $name in $all_users_menu or $user_menu"
+fi
 for entry in Kelvora:kelvora Bounzel:bounzel; do
     target="C:\\Program Files\\$name\\bin\\${entry#*:}.exe"
     [ -f "$menu/${entry%:*}.lnk" ] || fail "no Start-menu entry ${entry%:*} ($(ls "$menu"))"
     strings -a "$menu/${entry%:*}.lnk" | grep -qxF "$target" ||
         fail "the Start-menu entry ${entry%:*} does not point at $target"
 done
-note "Start-menu entries in $menu: $(ls "$menu" | tr '\n' ' ')pointing at the programs"
+note "Start-menu entries in $where: $(ls "$menu" | tr '\n' ' ')pointing at the programs"
 
 only_product "$version"
 icon=$(value "$(registry_entries "$products" ProductName "$name")" ProductIcon)
@@ -139,7 +142,7 @@ installs "$newer_tree"
 note "msiexec /i of $version over $newer fails (status $refused) and leaves $newer as it is"
 
 took=$(seconds in_wine msiexec /x "$(wine_path "$newer_msi")" /qn)
-left=$(ls -d "$folder" "${menus[@]}" 2>/dev/null || true)
+left=$(ls -d "$folder" "$all_users_menu" "$user_menu" 2>/dev/null || true)
 left+=$(registered)
 left+=$(registry_entries "$products" ProductName "$name")
 vendor_key="HKEY_LOCAL_MACHINE\\Software\\$vendor"
