@@ -15,5 +15,11 @@ fi
 tree=$1 version=$2 msi=$(realpath "$3")
 wxs=${msi%.msi}.wxs
 "$(dirname "$0")/msi-source.py" "$tree" "$version" >"$wxs"
-# wixl finds the files by their paths in the tree.
-(cd "$tree" && wixl --arch x64 --output "$msi" "$wxs")
+# wixl finds the files by their paths in the tree. What it does not know of the source it leaves
+# out with only a warning, so whatever it prints fails the build.
+if ! said=$(cd "$tree" && wixl --arch x64 --output "$msi" "$wxs" 2>&1) || [ -n "$said" ]; then
+    echo "$said" >&2
+    echo "$0: wixl did not build $msi as written in $wxs" >&2
+    rm -f "$msi"
+    exit 1
+fi
