@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # ./test-windows.sh: checks that the key of the cached Qt for Windows follows what Qt is built
-# with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer,
-# portable zip and MSI (scripts/build-windows.sh; Qt for Windows is built from Debian's source
-# once and cached), then tests them under Wine, each check in a Wine prefix of its own in a
-# Russian locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe
-# against the Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, the installer
-# with its uninstaller, and the MSI installed, upgraded and removed with msiexec. Apart from
-# ./test.sh for time; run it in full before every submission that touches what it builds.
+# with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer, zip
+# and MSI (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
+# cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
+# locale: the engine's tests and fingerprint against x86-64 Linux, kelvora-solve.exe against the
+# Linux build byte for byte, Kelvora's and Bounzel's windows in Xvfb, and the installer with its
+# uninstaller. Apart from ./test.sh for time; run it in full before every submission that touches
+# what it builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/cross_lib.sh
@@ -41,6 +41,7 @@ echo "== Bounzel's window"
 tests/windows/bounzel_window.sh "$programs"
 echo "== the installer and the zip"
 tests/windows/installer.sh "$installer" "$zip"
+# The MSI as an administrator deploys it: installed, upgraded and removed with msiexec.
 echo "== the MSI"
 tests/windows/msi.sh "$msi" build-windows-programs
 echo "== all Windows checks passed"
