@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./test-windows.sh: checks that the key of the cached Qt for Windows follows what Qt is built
-# with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer and
-# portable zip (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
+# with; builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows with their installer, zip
+# and MSI (scripts/build-windows.sh; Qt for Windows is built from Debian's source once and
 # cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
 # locale: every test suite of the tree built for Windows and run by CTest under Wine, the engine's
 # fingerprint against x86-64 Linux, kelvora-solve.exe against the Linux build byte for byte, the
@@ -15,6 +15,7 @@ echo "== the key of Qt for Windows"
 tests/windows/qt_cache_key.sh
 
 scripts/build-windows.sh | tee build-windows.log
+msi=$(tail -n 3 build-windows.log | head -n 1)
 installer=$(tail -n 2 build-windows.log | head -n 1)
 zip=$(tail -n 1 build-windows.log)
 rm -f build-windows.log
@@ -36,4 +37,7 @@ echo "== Bounzel's window"
 tests/windows/bounzel_window.sh "$programs"
 echo "== the installer and the zip"
 tests/windows/installer.sh "$installer" "$zip"
+# The MSI as an administrator deploys it: installed, upgraded and removed with msiexec.
+echo "== the MSI"
+tests/windows/msi.sh "$msi" build-windows-programs
 echo "== all Windows checks passed"

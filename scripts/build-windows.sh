@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Kelvora, kelvora-solve and Bounzel for 64-bit Windows on this machine, and their
-# installer and portable zip: Qt for Windows from Debian's source (scripts/build-qt-windows.sh,
-# cached), the build-time image tool from the native build in build/, the programs
-# cross-compiled with MinGW-w64 into build-windows-programs/ with warnings as errors, then CPack.
-# Prints the paths of the installer and the zip as its last two lines.
+# installer, portable zip and MSI: Qt for Windows from Debian's source
+# (scripts/build-qt-windows.sh, cached), the build-time image tool from the native build in
+# build/, the programs cross-compiled with MinGW-w64 into build-windows-programs/ with warnings
+# as errors, then CPack, then the MSI of the same install tree (scripts/build-msi.sh).
+# Prints the paths of the MSI, the installer and the zip as its last three lines.
 # Usage: scripts/build-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,4 +30,10 @@ echo "== the installer and the zip"
 (cd "$build" && cpack >/dev/null)
 version=$(build_version "$build")
 package=$PWD/$build/kelvora-$version-windows-x86_64
-ls "$package.exe" "$package.zip"
+
+echo "== the MSI"
+tree=$build/msi-tree
+rm -rf "$tree"
+cmake --install "$build" --prefix "$tree" >/dev/null
+scripts/build-msi.sh "$tree" "$version" "$package.msi"
+ls -U "$package.msi" "$package.exe" "$package.zip" # -U: in this order, not sorted

@@ -8,17 +8,11 @@ installer=$(realpath "$1")
 zip=$(realpath "$2")
 export WINDOWS_PROGRAMS=/nonexistent # the programs come from the installer
 source "$(dirname "$0")/wine_lib.sh"
-source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/../support/wait_lib.sh"
 
 drive_c=$WINEPREFIX/drive_c
 folder=$drive_c/Kelvora
 menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvora"
-# in_wine COMMAND...: a Windows command under Wine, bounded, then Wine's server done with it.
-in_wine() {
-    bounded_output 180 "$wine_run" "$@"
-    wineserver --wait
-}
 
 in_wine "$installer" /S '/D=C:\Kelvora'
 for file in bin/kelvora.exe bin/kelvora-solve.exe bin/bounzel.exe bin/Qt6Core.dll bin/Qt6Gui.dll \
