@@ -79,9 +79,18 @@ private slots:
     }
 
     // Without an SVG engine: a held size as the engine rendered it, another size scaled from the
-    // nearest held one, a disabled look that differs, and something painted.
+    // nearest held one, a disabled look that differs, and something painted. A file that gives
+    // nothing stands for one: a missing SVG file, which the SVG icon engine reports null, or a
+    // file that Qt's pixmap icon engine takes but cannot read, as it takes every SVG file where
+    // there is no SVG icon engine.
+    void StandInWithoutSvgEngine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("missing SVG file") << QStringLiteral(":/images/no such icon.svg");
+        QTest::addRow("unread by the pixmap engine") << QStringLiteral(":/images/no such icon.png");
+    }
     void StandInWithoutSvgEngine() {
-        DeferredIcon held(QStringLiteral(":/images/no such icon.svg"), FileSaveIconPixmaps());
+        QFETCH(QString, file);
+        DeferredIcon held(file, FileSaveIconPixmaps());
         const QImage engine20 = EngineRendering(QStringLiteral(":/images/filesave.svg"), 20)
                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(Pixels(held.pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off)), engine20);
