@@ -34,8 +34,13 @@ QIcon DeferredIcon::Make(const QString& file, const QByteArray& rendered) {
     return QIcon(new DeferredIcon(file, rendered));
 }
 
+// Where no icon engine reads the file, Qt gives it to its pixmap icon engine, which holds nothing
+// then but does not report itself null: an icon that gives no pixmap is taken for none.
 QIcon DeferredIcon::Load(const QString& file) const {
-    return QIcon(file);
+    const QIcon icon(file);
+    if (icon.isNull() || icon.pixmap(QSize(1, 1)).isNull())
+        return QIcon();
+    return icon;
 }
 
 // A null icon is remembered too: without an SVG icon engine the file never gives anything, and

@@ -4,6 +4,7 @@
 // file that gives nothing), the held pixmaps stand in.
 #include "BuiltImages.h"
 #include "DeferredIcon.h"
+#include "EngineRendering.h"
 
 #include <QPainter>
 #include <QTest>
@@ -15,6 +16,12 @@ const QString IconFile = QStringLiteral(":/images/kelvora.svg");
 QImage Pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+
+// Skips a case that compares with the SVG icon engine as the program runs.
+#define SKIP_WITHOUT_SVG_ICON_ENGINE()                                                             \
+    if (!HasSvgIconEngine())                                                                       \
+    QSKIP("Qt for Windows has no SVG module, so no SVG icon engine to compare with; "              \
+          "tst_DeferredIconStandIn checks the stand-ins against the build's renderings")
 
 } // namespace
 
@@ -31,6 +38,7 @@ private slots:
     }
 
     void SameAsSvgEngine() {
+        SKIP_WITHOUT_SVG_ICON_ENGINE();
         QFETCH(int, side);
         const QIcon file(IconFile);
         QVERIFY(!file.isNull());
@@ -59,6 +67,7 @@ private slots:
     }
 
     void MenuIconsSameAsSvgEngine() {
+        SKIP_WITHOUT_SVG_ICON_ENGINE();
         QFETCH(QString, file);
         QFETCH(QByteArray, rendered);
         QFETCH(int, side);
@@ -70,10 +79,20 @@ private slots:
     }
 
     // Without an SVG engine: a held size as the engine rendered it, another size scaled from the
-    // nearest held one, a disabled look that differs, and something painted.
+    // nearest held one, a disabled look that differs, and something painted. A file that gives
+    // nothing stands for one: a missing SVG file, which the SVG icon engine reports null, or a
+    // file that Qt's pixmap icon engine takes but cannot read, as it takes every SVG file where
+    // there is no SVG icon engine.
+    void StandInWithoutSvgEngine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("missing SVG file") << QStringLiteral(":/images/no such icon.svg");
+        QTest::addRow("unread by the pixmap engine") << QStringLiteral(":/images/no such icon.png");
+    }
     void StandInWithoutSvgEngine() {
-        DeferredIcon held(QStringLiteral(":/images/no such icon.svg"), FileSaveIconPixmaps());
-        const QImage engine20 = Pixels(QIcon(":/images/filesave.svg").pixmap(QSize(20, 20), 1.0));
+        QFETCH(QString, file);
+        DeferredIcon held(file, FileSaveIconPixmaps());
+        const QImage engine20 = EngineRendering(QStringLiteral(":/images/filesave.svg"), 20)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(Pixels(held.pixmap(QSize(20, 20), QIcon::Normal, QIcon::Off)), engine20);
         const QImage scaled = Pixels(held.pixmap(QSize(18, 18), QIcon::Normal, QIcon::Off));
         QCOMPARE(scaled.size(), QSize(18, 18));

@@ -1,9 +1,10 @@
 // DeferredIcon where Qt has no SVG icon engine, as in the Windows build: there the file gives a
-// null icon, and the pixmaps rendered at build time stand in for every size. Here the SVG icon
-// engine is at hand, so the icon is given a null icon in place of the file's (CountingIcon), and
-// the engine renders the pixels expected.
+// null icon, and the pixmaps rendered at build time stand in for every size. The icon is given a
+// null icon in place of the file's (CountingIcon) wherever the engine is at hand, and the pixels
+// expected are the engine's (EngineRendering.h).
 #include "BuiltImages.h"
 #include "DeferredIcon.h"
+#include "EngineRendering.h"
 
 #include <QPainter>
 #include <QTest>
@@ -33,7 +34,7 @@ QImage Pixels(QImage image) {
 // What the SVG icon engine renders from `file` at `from` pixels, scaled to `side` as Qt scales
 // a pixmap.
 QImage Expected(const QString& file, int from, int side) {
-    const QPixmap rendering = QIcon(file).pixmap(QSize(from, from), 1.0);
+    const QPixmap rendering = QPixmap::fromImage(EngineRendering(file, from));
     return Pixels(
         rendering.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
 }

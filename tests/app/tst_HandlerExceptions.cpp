@@ -73,6 +73,9 @@ class HandlerExceptionsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The numbers typed below are written with a decimal point, whatever the user's locale is.
+    void initTestCase() { QLocale::setDefault(PointLocale()); }
+
     void escapingExceptionIsShown_data() {
         QTest::addColumn<Handler>("handler");
         QTest::addColumn<Thrown>("thrown");

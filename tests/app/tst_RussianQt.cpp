@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <QTreeView>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 QStringList TextsOf(const QList<QAction*>& actions) {
@@ -85,6 +89,44 @@ QStringList OwnTexts(const QFileDialog& dialog, const QTreeView& view) {
     return texts;
 }
 
+// The type the save dialog's listing gives a folder: Qt names it as the system's file manager
+// does, "File Folder" on Windows (Russian Explorer's "Папка с файлами"), "Folder" elsewhere.
+QString FolderType() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Папка с файлами");
+#else
+    return QStringLiteral("Папка");
+#endif
+}
+
+// The types the listing of the computer gives its drives, sorted: the root's on Linux. Under Wine
+// the drives are C: and Z:, Wine's drive of the machine's root folder, which Qt for Windows lists
+// as a folder.
+QStringList DriveTypes() {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Диск"), FolderType()};
+#else
+    return {QStringLiteral("Диск")};
+#endif
+}
+
+// The detail of the error of a file opened in a folder that does not exist. On Linux it is the
+// C library's message, which Qt's catalogue translates; on Windows the system's own message for
+// the error, in the user's language.
+QString MissingFolderDetail() {
+#ifdef Q_OS_WIN
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM, nullptr,
+                   ERROR_PATH_NOT_FOUND, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                   reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString detail = QString::fromWCharArray(text).trimmed();
+    LocalFree(text);
+    return detail;
+#else
+    return QStringLiteral("Файл или каталог не существует");
+#endif
+}
+
 } // namespace
 
 class RussianQtTest : public QObject {
@@ -115,13 +157,14 @@ private slots:
     }
 
     // The dialog's listing in detail view: a folder and a report, and the computer's drives.
-    // The types "Folder" and "Drive" are ours; Qt's Russian catalogue lacks them.
+    // The folder's and the drives' types are ours; Qt's Russian catalogue lacks them.
     void saveDialogListing() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
         QFile report(dir.filePath(QStringLiteral("отчёт.rtf")));
         QVERIFY(report.open(QIODevice::WriteOnly));
         report.close();
+        const int drives = int(QDir::drives().size());
         WindowDriver d;
         QHash<QString, QString> folderTypes, driveTypes;
         QStringList english;
@@ -135,14 +178,16 @@ private slots:
             folderTypes = TypesShown(*view, 2);
             english = OwnTexts(dialog, *view);
             dialog.setDirectory(QString()); // the computer, as its place in the side bar shows
-            driveTypes = TypesShown(*view, 1);
+            driveTypes = TypesShown(*view, drives);
             english += OwnTexts(dialog, *view);
             english.removeIf([](const QString& text) { return !IsEnglish(text); });
             return std::nullopt;
         });
         QTest::keyClick(&d.w(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(folderTypes.value(QStringLiteral("папка")), QStringLiteral("Папка"));
-        QCOMPARE(driveTypes.value(QStringLiteral("/")), QStringLiteral("Диск"));
+        QCOMPARE(folderTypes.value(QStringLiteral("папка")), FolderType());
+        QStringList shownDriveTypes = driveTypes.values();
+        shownDriveTypes.sort();
+        QCOMPARE(shownDriveTypes, DriveTypes());
         QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
     }
 
@@ -169,10 +214,11 @@ private slots:
         d.saveAs = dir.filePath("no such folder/report.rtf");
         d.w().FileSaveReportAction->trigger();
         QCOMPARE(d.messages.size(), size_t(1));
+        const QString detail = MissingFolderDetail();
+        QVERIFY2(!IsEnglish(detail), qPrintable(detail));
         QCOMPARE(d.messages[0].text,
-                 QStringLiteral("Произошла внутренняя ошибка :\nНе удалось сохранить файл %1: "
-                                "Файл или каталог не существует")
-                     .arg(*d.saveAs));
+                 QStringLiteral("Произошла внутренняя ошибка :\nНе удалось сохранить файл %1: %2")
+                     .arg(*d.saveAs, detail));
     }
 
     // The real message box, answered by a click on its last button.
