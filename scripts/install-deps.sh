@@ -30,9 +30,9 @@ declare -A sets=(
     # version of the arm64 ones where they differ. Qt's SVG plug-ins are for the tests.
     [arm64]="qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
              libgmock-dev:arm64"
-    # Windows: the cross compiler (posix threads, as Qt needs), Wine to run what it builds, and
-    # NSIS for the installer.
-    [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip"
+    # Windows: the cross compiler (posix threads, as Qt needs), Wine to run what it builds, NSIS
+    # for the installer, and OCR in Russian to read the installer's pages back.
+    [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip tesseract-ocr tesseract-ocr-rus"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
