@@ -105,6 +105,7 @@ path_value() { bounded_output 60 "$wine_run" reg query "$environment" /v Path | 
 rm -rf "$shots"
 mkdir -p "$shots"
 note "screenshots of the pages: $shots"
+path_before=$(path_value) # (this also makes the Wine prefix)
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$installer"
 click_through "${installer_pages[@]}"
@@ -117,8 +118,9 @@ done
 for link in "$menu/Kelvora.lnk" "$menu/Bounzel.lnk" "$desktop/Kelvora.lnk" "$desktop/Bounzel.lnk"; do
     [ -f "$link" ] || fail "no $link"
 done
-path_value | grep -q -F 'C:\Program Files\Kelvora\bin' ||
-    fail "the PATH of all users lacks the programs' folder: $(path_value)"
+path=$(path_value)
+[[ "$path" == *'C:\Program Files\Kelvora\bin'* ]] ||
+    fail "the PATH of all users lacks the programs' folder: $path"
 note "installed into C:\\Program Files\\Kelvora, with Start-menu entries, desktop icons and the PATH"
 
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" 'C:\Program Files\Kelvora\Uninstall.exe'
@@ -128,6 +130,6 @@ wineserver --wait
 for left in "$folder/bin/kelvora.exe" "$menu" "$desktop/Kelvora.lnk" "$desktop/Bounzel.lnk"; do
     [ ! -e "$left" ] || fail "the uninstaller left $left"
 done
-! path_value | grep -q -F 'C:\Program Files\Kelvora\bin' ||
-    fail "the uninstaller left the programs' folder in the PATH: $(path_value)"
-note "the uninstaller removed the programs, their entries and icons, and their PATH entry"
+path=$(path_value)
+[ "$path" = "$path_before" ] || fail "the uninstaller left the PATH as '$path', not '$path_before'"
+note "the uninstaller removed the programs, their entries and icons, and put the PATH back"
