@@ -55,11 +55,17 @@ read_page() {
     tesseract "$work_dir/page.png" "$work_dir/page" -l rus+eng txt tsv >/dev/null 2>&1
 }
 
+# english_on_page: prints the words of the English pages that the page shows, leaving aside the
+# paths (words with a slash or backslash, as C:\users\Public\Desktop on the progress page).
+english_on_page() {
+    tr -s ' \t' '\n' <"$work_dir/page.txt" | grep -v '[\\/]' | grep -i -w -o -E "$english"
+}
+
 # page_settled WORDS: reads the page; succeeds once it shows every word, or any English word.
 page_settled() {
     local word
     read_page
-    ! grep -q -i -w -E "$english" "$work_dir/page.txt" || return 0
+    ! english_on_page >/dev/null || return 0
     for word in $1; do
         grep -q -i -F "$word" "$work_dir/page.txt" || return 1
     done
@@ -92,7 +98,7 @@ click_through() {
         wait_until "$wine_timeout" page_settled "$words" ||
             fail "page $name did not show '$words': $(tr '\n' ' ' <"$work_dir/page.txt")"
         cp "$work_dir/page.png" "$shots/$name.png"
-        if grep -i -w -o -E "$english" "$work_dir/page.txt" >"$work_dir/english"; then
+        if english_on_page >"$work_dir/english"; then
             fail "page $name shows English: $(sort -u "$work_dir/english" | tr '\n' ' ')($shots/$name.png)"
         fi
         note "page $name in Russian: $words"
