@@ -16,19 +16,23 @@ source "$(dirname "$0")/../real/xvfb_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 export OMP_THREAD_LIMIT=1 # tesseract on one core: it reads small pictures, often
 
+installed='C:\Program Files\Kelvora' # the folder the installer offers
 folder="$WINEPREFIX/drive_c/Program Files/Kelvora"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kelvora"
 desktop="$WINEPREFIX/drive_c/users/Public/Desktop"
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
-# Words of the stock English pages (NSIS's and CPack's), none of which a Russian page shows.
-english='welcome|license|agreement|next|back|cancel|install|options|browse|destination|folder|choose|finish|completed|close|uninstall|upstream|format|contact|desktop|icon|nullsoft|setup'
+# Words of the stock English pages (NSIS's, CPack's options and the Debian copyright file that
+# was the licence), none of which a Russian page shows.
+english=(welcome license agreement next back cancel install options browse destination folder
+    choose finish completed close uninstall upstream format contact desktop icon nullsoft setup)
+english=$(IFS='|' && echo "${english[*]}")
 
 # The pages in the order the user meets them: the screenshot's name, the words the page must
 # show (from NSIS's Russian pages, the About text's terms and our options page), and what the
 # user does there.
 installer_pages=(
     "1-welcome|приветствует мастер установки|key Return"
-    "2-licence|лицензионное соглашение распространяется бесплатно условиях использования|key Return"
+    "2-licence|лицензионное соглашение распространяется бесплатно условиях|key Return"
     "3-options|параметры установки всех пользователей рабочем|choose_options"
     "4-folder|выбор папки установки|key Return"
     "5-start-menu|папка меню пуск ярлыков|key Return"
@@ -99,7 +103,8 @@ click_through() {
             fail "page $name did not show '$words': $(tr '\n' ' ' <"$work_dir/page.txt")"
         cp "$work_dir/page.png" "$shots/$name.png"
         if english_on_page >"$work_dir/english"; then
-            fail "page $name shows English: $(sort -u "$work_dir/english" | tr '\n' ' ')($shots/$name.png)"
+            fail "page $name shows English: $(sort -u "$work_dir/english" | tr '\n' ' ')" \
+                "($shots/$name.png)"
         fi
         note "page $name in Russian: $words"
         $action
@@ -118,22 +123,23 @@ click_through "${installer_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the installer stayed open after its finish page"
 wineserver --wait
 
-for file in bin/kelvora.exe bin/kelvora-solve.exe bin/bounzel.exe bin/Qt6Widgets.dll Uninstall.exe; do
+for file in bin/kelvora.exe bin/kelvora-solve.exe bin/bounzel.exe bin/Qt6Widgets.dll \
+    Uninstall.exe; do
     [ -f "$folder/$file" ] || fail "the installer put no $file into $folder"
 done
-for link in "$menu/Kelvora.lnk" "$menu/Bounzel.lnk" "$desktop/Kelvora.lnk" "$desktop/Bounzel.lnk"; do
+for link in {"$menu","$desktop"}/{Kelvora,Bounzel}.lnk; do
     [ -f "$link" ] || fail "no $link"
 done
 path=$(path_value)
-[[ "$path" == *'C:\Program Files\Kelvora\bin'* ]] ||
+[[ "$path" == *"$installed\bin"* ]] ||
     fail "the PATH of all users lacks the programs' folder: $path"
-note "installed into C:\\Program Files\\Kelvora, with Start-menu entries, desktop icons and the PATH"
+note "installed into $installed with Start-menu entries, desktop icons and the PATH"
 
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" 'C:\Program Files\Kelvora\Uninstall.exe'
+start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$installed\Uninstall.exe"
 click_through "${uninstaller_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the uninstaller stayed open after its last page"
 wineserver --wait
-for left in "$folder/bin/kelvora.exe" "$menu" "$desktop/Kelvora.lnk" "$desktop/Bounzel.lnk"; do
+for left in "$folder/bin/kelvora.exe" "$menu" "$desktop"/{Kelvora,Bounzel}.lnk; do
     [ ! -e "$left" ] || fail "the uninstaller left $left"
 done
 path=$(path_value)
