@@ -1,9 +1,10 @@
 # The Windows installer (NSIS) and the portable zip, made by CPack (cpack in the build folder).
-# The installer, in Russian, is our own script (windows/nsis/NSIS.template.in, which CPack finds
-# on CMAKE_MODULE_PATH): the programs' terms of use as its licence, Start-menu entries for
-# Kelvora and Bounzel with their icons, an uninstaller, and a page of options that offers to add
-# the programs' folder to the PATH, so that kelvora-solve runs from any console (a silent install
-# leaves the PATH alone), and icons on the desktop.
+# The installer, in Russian only, is our own script (windows/nsis/NSIS.template.in, which CPack
+# finds on CMAKE_MODULE_PATH before its stock one, whose options page is English and whose pages
+# follow the system's language): the programs' terms of use as its licence, Start-menu entries
+# for Kelvora and Bounzel with their icons, an uninstaller, and a page of options that offers to
+# add the programs' folder to the PATH, so that kelvora-solve runs from any console (a silent
+# install leaves the PATH alone), and icons on the desktop.
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Kelvora)
 set(CPACK_PACKAGE_VENDOR "Kelvora team")
