@@ -37,6 +37,8 @@ echo "== Bounzel's window"
 tests/windows/bounzel_window.sh "$programs"
 echo "== the installer and the zip"
 tests/windows/installer.sh "$installer" "$zip"
+echo "== the installer's pages, clicked through in Russian"
+tests/windows/installer_pages.sh "$installer"
 # The MSI as an administrator deploys it: installed, upgraded and removed with msiexec.
 echo "== the MSI"
 tests/windows/msi.sh "$msi" build-windows-programs

@@ -31,8 +31,10 @@ declare -A sets=(
     [arm64]="qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
              libgmock-dev:arm64"
     # Windows: the cross compiler (posix threads, as Qt needs), Wine to run what it builds, NSIS
-    # for the installer, wixl for the MSI and msitools to read MSIs (the check of the MSI).
-    [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip wixl msitools"
+    # for the installer, wixl for the MSI and msitools to read MSIs (the check of the MSI), and OCR
+    # in Russian to read the installer's pages back.
+    [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip wixl msitools tesseract-ocr
+             tesseract-ocr-rus"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
