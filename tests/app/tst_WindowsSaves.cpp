@@ -80,9 +80,7 @@ private slots:
         const ShownMessage& error = d.messages.back();
         QCOMPARE(error.kind, MessageBoxKind::Error);
         QVERIFY2(error.text.contains(path), qPrintable(error.text));
-        QVERIFY2(error.text.contains(save.reason), qPrintable(error.text));
-        if (save.error != 0)
-            QVERIFY2(error.text.endsWith(SystemMessage(save.error)), qPrintable(error.text));
+        QVERIFY2(RefusedAs(error.text, save), qPrintable(error.text));
         // Nothing changed, no temporary file left.
         QCOMPARE(FolderSnapshot(root.path()), before);
 

@@ -28,41 +28,46 @@ enum class WindowsSetup {
 // The length of the long folder's path, well over MAX_PATH (260).
 inline constexpr qsizetype LongFolderLength = 312;
 
+// How a save is refused: the words its reason holds (ours, Qt's in Russian, or Windows' own) and,
+// where the reason is Windows' message for an error, that error.
+struct Refusal {
+    QString words;
+    DWORD error = 0;
+};
+
 struct WindowsSave {
     const char* tag;
     WindowsSetup setup;
-    QString name;     // in the case's folder
-    DWORD error;      // where the save fails with a Windows error: it, whose message is the reason
-    QString reason;   // where the save fails: words the reason must hold
-    QString savedAs;  // where the save succeeds: the name the file then has
-    bool fails() const { return !reason.isEmpty(); }
+    QString name;             // in the case's folder
+    QList<Refusal> refusals;  // where the save fails: any one of them
+    QString savedAs;          // where the save succeeds: the name the file then has
+    bool fails() const { return !refusals.isEmpty(); }
 };
 Q_DECLARE_METATYPE(WindowsSave)
 
 inline QList<WindowsSave> WindowsSaves() {
-    const QString notRegular = QString::fromUtf8("это не обычный файл");
+    // The new content cannot take the name of a file that is open without its deletion shared.
+    const Refusal accessDenied{QString::fromUtf8("Доступ запрещён"), ERROR_ACCESS_DENIED};
+    const Refusal notRegular{QString::fromUtf8("это не обычный файл")};
     return {
-        {"held open, reads shared", WindowsSetup::HeldSharingReads, "report.rtf",
-         ERROR_ACCESS_DENIED, QString::fromUtf8("Доступ запрещён"), {}},
-        // The new content cannot take the name of a file that is open without sharing its
-        // deletion; Wine 8 calls both refusals access denied.
-        {"held open, nothing shared", WindowsSetup::HeldNotShared, "report.rtf",
-         ERROR_ACCESS_DENIED, QString::fromUtf8("Доступ запрещён"), {}},
-        {"read-only attribute", WindowsSetup::ReadOnlyFile, "report.rtf", 0,
-         QString::fromUtf8("защищён от записи"), {}},
-        {"device CON", WindowsSetup::Nothing, "CON.rtf", ERROR_INVALID_NAME,
-         QString::fromUtf8("Неверное имя"), {}},
-        {"device NUL", WindowsSetup::Nothing, "NUL.rtf", 0, notRegular, {}},
-        {"device COM1", WindowsSetup::Nothing, "COM1.rtf", 0, notRegular, {}},
+        {"held open, reads shared", WindowsSetup::HeldSharingReads, "report.rtf", {accessDenied}, {}},
+        {"held open, nothing shared", WindowsSetup::HeldNotShared, "report.rtf", {accessDenied}, {}},
+        {"read-only attribute", WindowsSetup::ReadOnlyFile, "report.rtf",
+         {{QString::fromUtf8("защищён от записи")}}, {}},
+        // Wine takes CON in a folder for the console, a device, in a program that QProcess
+        // starts (with a console of its own, without a window); elsewhere for an invalid name.
+        {"device CON", WindowsSetup::Nothing, "CON.rtf",
+         {{QString::fromUtf8("Неверное имя"), ERROR_INVALID_NAME}, notRegular}, {}},
+        {"device NUL", WindowsSetup::Nothing, "NUL.rtf", {notRegular}, {}},
+        {"device COM1", WindowsSetup::Nothing, "COM1.rtf", {notRegular}, {}},
         // Windows drops the dots that end a name.
-        {"name ending in a dot", WindowsSetup::Nothing, "report.", 0, {}, "report"},
+        {"name ending in a dot", WindowsSetup::Nothing, "report.", {}, "report"},
         // Windows would drop the space too, but Qt puts it back and names the file by a path
         // that Windows takes as it is.
-        {"name ending in a space", WindowsSetup::Nothing, "report.rtf ", 0, {}, "report.rtf "},
+        {"name ending in a space", WindowsSetup::Nothing, "report.rtf ", {}, "report.rtf "},
         {"name outside code page 1251", WindowsSetup::Nothing,
-         QString::fromUtf8("отчёт αβγ 三角形 😀.rtf"), 0, {},
-         QString::fromUtf8("отчёт αβγ 三角形 😀.rtf")},
-        {"folder of 312 characters", WindowsSetup::LongFolder, "report.rtf", 0, {}, "report.rtf"},
+         QString::fromUtf8("отчёт αβγ 三角形 😀.rtf"), {}, QString::fromUtf8("отчёт αβγ 三角形 😀.rtf")},
+        {"folder of 312 characters", WindowsSetup::LongFolder, "report.rtf", {}, "report.rtf"},
     };
 }
 
@@ -77,6 +82,15 @@ inline QString SystemMessage(DWORD error) {
     const QString message = QString::fromWCharArray(text, length).trimmed();
     LocalFree(text);
     return message;
+}
+
+// Whether the message (ending where the reason ends) gives one of the save's refusals.
+inline bool RefusedAs(const QString& message, const WindowsSave& save) {
+    for (const Refusal& refusal : save.refusals)
+        if (message.contains(refusal.words) &&
+            (refusal.error == 0 || message.endsWith(SystemMessage(refusal.error))))
+            return true;
+    return false;
 }
 
 // A file held open by another program for reading and writing, with the given sharing, as
