@@ -38,36 +38,49 @@ struct Refusal {
 struct WindowsSave {
     const char* tag;
     WindowsSetup setup;
-    QString name;             // in the case's folder
-    QList<Refusal> refusals;  // where the save fails: any one of them
-    QString savedAs;          // where the save succeeds: the name the file then has
+    QString name;            // in the case's folder
+    QList<Refusal> refusals; // where the save fails: any one of them
+    QString savedAs;         // where the save succeeds: the name the file then has
     bool fails() const { return !refusals.isEmpty(); }
 };
 Q_DECLARE_METATYPE(WindowsSave)
 
+inline WindowsSave Refused(const char* tag, WindowsSetup setup, const QString& name,
+                           const QList<Refusal>& refusals) {
+    return {tag, setup, name, refusals, {}};
+}
+inline WindowsSave Saved(const char* tag, WindowsSetup setup, const QString& name,
+                         const QString& savedAs) {
+    return {tag, setup, name, {}, savedAs};
+}
+
 inline QList<WindowsSave> WindowsSaves() {
+    using enum WindowsSetup;
     // The new content cannot take the name of a file that is open without its deletion shared.
-    const Refusal accessDenied{QString::fromUtf8("Доступ запрещён"), ERROR_ACCESS_DENIED};
-    const Refusal notRegular{QString::fromUtf8("это не обычный файл")};
+    const Refusal accessDenied{"Доступ запрещён", ERROR_ACCESS_DENIED};
+    const Refusal notRegular{"это не обычный файл"};
+    // Wine takes CON in a folder for the console, a device, in a program that QProcess starts
+    // (with a console of its own, without a window), and for an invalid name elsewhere.
+    const Refusal invalidName{"Неверное имя", ERROR_INVALID_NAME};
+    // Qt refuses a file with the attribute before it writes anything. (Wine reads the attribute
+    // from the permission bits and lets root write through it, so that a save which wrote the
+    // file in place would fail this case as root, not pass it.)
+    const Refusal readOnly{"защищён от записи"};
+    const QString outside1251 = "отчёт αβγ 三角形 😀.rtf";
     return {
-        {"held open, reads shared", WindowsSetup::HeldSharingReads, "report.rtf", {accessDenied}, {}},
-        {"held open, nothing shared", WindowsSetup::HeldNotShared, "report.rtf", {accessDenied}, {}},
-        {"read-only attribute", WindowsSetup::ReadOnlyFile, "report.rtf",
-         {{QString::fromUtf8("защищён от записи")}}, {}},
-        // Wine takes CON in a folder for the console, a device, in a program that QProcess
-        // starts (with a console of its own, without a window); elsewhere for an invalid name.
-        {"device CON", WindowsSetup::Nothing, "CON.rtf",
-         {{QString::fromUtf8("Неверное имя"), ERROR_INVALID_NAME}, notRegular}, {}},
-        {"device NUL", WindowsSetup::Nothing, "NUL.rtf", {notRegular}, {}},
-        {"device COM1", WindowsSetup::Nothing, "COM1.rtf", {notRegular}, {}},
+        Refused("held open, reads shared", HeldSharingReads, "report.rtf", {accessDenied}),
+        Refused("held open, nothing shared", HeldNotShared, "report.rtf", {accessDenied}),
+        Refused("read-only attribute", ReadOnlyFile, "report.rtf", {readOnly}),
+        Refused("device CON", Nothing, "CON.rtf", {invalidName, notRegular}),
+        Refused("device NUL", Nothing, "NUL.rtf", {notRegular}),
+        Refused("device COM1", Nothing, "COM1.rtf", {notRegular}),
         // Windows drops the dots that end a name.
-        {"name ending in a dot", WindowsSetup::Nothing, "report.", {}, "report"},
+        Saved("name ending in a dot", Nothing, "report.", "report"),
         // Windows would drop the space too, but Qt puts it back and names the file by a path
         // that Windows takes as it is.
-        {"name ending in a space", WindowsSetup::Nothing, "report.rtf ", {}, "report.rtf "},
-        {"name outside code page 1251", WindowsSetup::Nothing,
-         QString::fromUtf8("отчёт αβγ 三角形 😀.rtf"), {}, QString::fromUtf8("отчёт αβγ 三角形 😀.rtf")},
-        {"folder of 312 characters", WindowsSetup::LongFolder, "report.rtf", {}, "report.rtf"},
+        Saved("name ending in a space", Nothing, "report.rtf ", "report.rtf "),
+        Saved("name outside code page 1251", Nothing, outside1251, outside1251),
+        Saved("folder of 312 characters", LongFolder, "report.rtf", "report.rtf"),
     };
 }
 
@@ -76,8 +89,7 @@ inline QList<WindowsSave> WindowsSaves() {
 inline QString SystemMessage(DWORD error) {
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-            FORMAT_MESSAGE_IGNORE_INSERTS,
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), (LPWSTR)&text, 0, nullptr);
     const QString message = QString::fromWCharArray(text, length).trimmed();
     LocalFree(text);
@@ -129,9 +141,8 @@ inline QString MakeFolderOfLength(const QString& root, qsizetype length) {
 
 // The folder the case's name goes in: the root, or the long folder made under it.
 inline QString CaseFolder(const WindowsSave& save, const QString& root) {
-    return QDir::fromNativeSeparators(save.setup == WindowsSetup::LongFolder
-                                          ? MakeFolderOfLength(root, LongFolderLength)
-                                          : root);
+    return QDir::fromNativeSeparators(
+        save.setup == WindowsSetup::LongFolder ? MakeFolderOfLength(root, LongFolderLength) : root);
 }
 
 // Puts the old file at the path where the setup has one, with the read-only attribute where it
