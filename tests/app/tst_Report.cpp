@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -290,8 +289,6 @@ private slots:
     // An independent reader sees the report's lines in order, the tab, the bold headings and
     // the Cyrillic text in the saved file.
     void savedFileReadsInUnrtf() {
-        const QString unrtf = QStandardPaths::findExecutable("unrtf");
-        QVERIFY2(!unrtf.isEmpty(), "unrtf is missing (scripts/install-deps.sh installs it)");
         QTemporaryDir dir;
         WindowDriver d;
         d.enterThreeFourFive();
@@ -299,7 +296,7 @@ private slots:
         d.saveAs = dir.filePath("report.rtf");
         d.w().FileSaveReportAction->trigger();
 
-        const QString html = UnrtfHtml(unrtf, *d.saveAs);
+        const QString html = UnrtfHtml(*d.saveAs);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
 
         const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines());

@@ -1,10 +1,11 @@
 // The report kelvora-solve saves with --rtf, converted to text by LibreOffice: the same lines as
-// the program prints, Cyrillic, tabs and the locale's decimal comma included.
-#include "BoundedProcess.h"
+// the program prints, Cyrillic, tabs and the locale's decimal comma included. LibreOffice is this
+// machine's, found when the build was configured (SOFFICE_PROGRAM), run on the files' Unix paths
+// (HostProgram.h).
+#include "HostProgram.h"
 #include "SolveProcess.h"
 
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -13,8 +14,8 @@ class RtfInLibreOfficeTest : public QObject {
 
 private slots:
     void sameLinesAsPrinted() {
-        const QString soffice = QStandardPaths::findExecutable("soffice");
-        QVERIFY2(!soffice.isEmpty(),
+        const QString soffice = QStringLiteral(SOFFICE_PROGRAM);
+        QVERIFY2(QFile::exists(soffice),
                  "LibreOffice is missing (scripts/install-deps.sh installs it)");
         QTemporaryDir dir;
         const QStringList triangle{"A=0;0", "B=4,5;0", "C=1,5;3", "Alpha=60"};
@@ -24,15 +25,18 @@ private slots:
         QCOMPARE(printed.code, 0);
 
         // The conversion, with a new profile, takes a few seconds.
-        BoundedProcess process(std::chrono::seconds(60));
         // A profile of its own, so that no running LibreOffice takes the conversion over.
-        const QString profile = QUrl::fromLocalFile(dir.filePath("profile")).toString();
-        if (!process.Run(soffice, {"--headless", "-env:UserInstallation=" + profile, "--convert-to",
-                                   "txt:Text (encoded):UTF8", "--outdir", dir.path(), rtf}))
+        const QString profile = QUrl::fromLocalFile(UnixPath(dir.filePath("profile"))).toString();
+        const std::optional<HostRun> run = RunHostProgram(
+            soffice,
+            {"--headless", "-env:UserInstallation=" + profile, "--convert-to",
+             "txt:Text (encoded):UTF8", "--outdir", UnixPath(dir.path()), UnixPath(rtf)},
+            std::chrono::seconds(60));
+        if (!run)
             return;
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(run->code, 0);
         QFile text(dir.filePath("report.txt"));
-        QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(process.readAllStandardError()));
+        QVERIFY2(text.open(QIODevice::ReadOnly), qPrintable(run->err));
         QString converted = QString::fromUtf8(text.readAll());
         converted.remove(QChar(0xFEFF)); // the byte order mark LibreOffice starts with
         converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

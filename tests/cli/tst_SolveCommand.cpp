@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <limits>
 
@@ -261,8 +260,6 @@ private slots:
     // The saved report, read back by an independent reader: lines in order, tabs, bold
     // headings, Cyrillic text.
     void rtfReadsInUnrtf() {
-        const QString unrtf = QStandardPaths::findExecutable("unrtf");
-        QVERIFY2(!unrtf.isEmpty(), "unrtf is missing (scripts/install-deps.sh installs it)");
         QTemporaryDir dir;
         const QString path = dir.filePath("report"); // written under exactly this name
         const SolveRun run = RunSolve({"--rtf", path, "AB=3,0", "BC=4", "AC=5"}, "ru_RU.UTF-8");
@@ -270,7 +267,7 @@ private slots:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, QString());
 
-        const QString html = UnrtfHtml(unrtf, path);
+        const QString html = UnrtfHtml(path);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
         const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines(u','));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

@@ -1,4 +1,4 @@
-#include "BoundedProcess.h"
+#include "HostProgram.h"
 #include "ReportDocument.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
@@ -36,7 +36,7 @@ QByteArray WrittenBody(const QString& text) {
 }
 
 // Runs unrtf on the RTF and returns what it printed. When unrtf does not end within its time,
-// the test program stops (BoundedProcess.h).
+// the test program stops (HostProgram.h).
 QString Unrtf(const QByteArray& rtf, const QString& mode,
               std::source_location where = std::source_location::current()) {
     QTemporaryDir dir;
@@ -45,11 +45,13 @@ QString Unrtf(const QByteArray& rtf, const QString& mode,
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
         return QStringLiteral("<cannot write %1>").arg(path);
     file.close();
-    BoundedProcess unrtf(std::chrono::seconds(10)); // unrtf takes milliseconds
-    if (!unrtf.Run(QStringLiteral(UNRTF_PROGRAM), {mode, path}, {}, where) || unrtf.exitCode() != 0)
+    const std::optional<HostRun> unrtf =
+        RunHostProgram(QStringLiteral(UNRTF_PROGRAM), {mode, UnixPath(path, where)},
+                       std::chrono::seconds(10), where); // unrtf takes milliseconds
+    if (!unrtf || unrtf->code != 0)
         return QStringLiteral("<unrtf failed: %1>")
-            .arg(QString::fromLocal8Bit(unrtf.readAllStandardError()));
-    return QString::fromUtf8(unrtf.readAllStandardOutput());
+            .arg(QString::fromLocal8Bit(unrtf ? unrtf->err : QByteArray()));
+    return QString::fromUtf8(unrtf->out);
 }
 
 } // namespace
@@ -183,8 +185,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size());
         file.close();
-        const QString problem = ReportProblemInUnrtf(UnrtfHtml(QStringLiteral(UNRTF_PROGRAM), path),
-                                                     ThreeFourFiveLines());
+        const QString problem = ReportProblemInUnrtf(UnrtfHtml(path), ThreeFourFiveLines());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         // The text mode renders a tab as spaces in front of the line.

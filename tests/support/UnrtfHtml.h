@@ -1,8 +1,10 @@
 #pragma once
 
-// An independent reader of our RTF files: unrtf's HTML output, made easy to search.
+// An independent reader of our RTF files: unrtf's HTML output, made easy to search. unrtf is
+// this machine's program found when the build was configured (UNRTF_PROGRAM), run on the file's
+// Unix path (HostProgram.h).
 
-#include "BoundedProcess.h"
+#include "HostProgram.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -10,14 +12,15 @@
 // The file as unrtf shows it in HTML, with Cyrillic written as numeric character references
 // turned back into characters, non-breaking spaces as spaces (a tab becomes eight), and its line
 // breaks removed (unrtf breaks its lines anywhere; <br> ends a paragraph). Empty when unrtf
-// fails; when it does not end within its time, the test program stops (BoundedProcess.h).
-inline QString UnrtfHtml(const QString& unrtf, const QString& path,
+// fails; when it does not end within its time, the test program stops (HostProgram.h).
+inline QString UnrtfHtml(const QString& path,
                          std::source_location where = std::source_location::current()) {
-    BoundedProcess process(std::chrono::seconds(10)); // unrtf takes milliseconds
-    if (!process.Run(unrtf, {"--html", path}, {}, where) ||
-        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const std::optional<HostRun> run =
+        RunHostProgram(QStringLiteral(UNRTF_PROGRAM), {"--html", UnixPath(path, where)},
+                       std::chrono::seconds(10), where); // unrtf takes milliseconds
+    if (!run || run->code != 0)
         return QString();
-    QString html = QString::fromUtf8(process.readAllStandardOutput());
+    QString html = QString::fromUtf8(run->out);
     static const QRegularExpression reference(QStringLiteral("&#(\\d+);"));
     for (auto m = reference.match(html); m.hasMatch(); m = reference.match(html))
         html.replace(m.capturedStart(), m.capturedLength(), QChar(m.captured(1).toInt()));
