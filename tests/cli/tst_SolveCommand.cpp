@@ -1,4 +1,5 @@
 // kelvora-solve run as a process: its report, its failures, --list, --rtf and --csv.
+#include "HostProgram.h"
 #include "SolveProcess.h"
 #include "ThreeFourFive.h"
 #include "UnrtfHtml.h"
@@ -12,6 +13,58 @@ namespace {
 
 // The build's long double is the x87 extended format; otherwise binary128 (arm64).
 constexpr bool X87 = std::numeric_limits<long double>::digits == 64;
+
+#ifdef Q_OS_WIN
+// Under Windows a program has the locale of the user's session, Russian in the test session
+// (scripts/cross-test.sh): the LC_ALL a test gives it changes nothing. Qt's own translations are
+// not shipped with Qt for Windows, so Qt's messages stay in English.
+const QString SessionLocale = QStringLiteral("ru_RU.UTF-8");
+constexpr bool QtTranslated = false;
+#else
+const QString SessionLocale; // each run has the locale of its LC_ALL
+constexpr bool QtTranslated = true;
+#endif
+
+// The locale of a case whose result no locale changes: it has no number with a fraction to read
+// or to write (a CSV's numbers are the same in every locale). It runs in the C locale, and
+// where the system's session decides the locale, in that one.
+const QString AnyLocale;
+
+// Why a case cannot run here: where the session decides the locale, a case that needs another.
+QString LocaleMissing(const QString& locale) {
+    if (SessionLocale.isEmpty() || locale == AnyLocale || locale == SessionLocale)
+        return QString();
+    return QStringLiteral("kelvora-solve runs in the session's locale %1 here, not in %2")
+        .arg(SessionLocale, locale);
+}
+
+QString RunLocale(const QString& locale) {
+    return locale == AnyLocale ? QStringLiteral("C.UTF-8") : locale;
+}
+
+// Makes `path` a symbolic link that leads to itself, and tells whether it still is one. Under
+// Wine the link is made and read on this machine's side: Wine's CreateSymbolicLinkW makes
+// nothing, and QFile::link makes a Windows shortcut, which is a regular file.
+bool LinkToItself(const QString& path) {
+#ifdef Q_OS_WIN
+    const QString unixPath = UnixPath(path);
+    const std::optional<HostRun> run = RunHostProgram(
+        QStringLiteral("/bin/ln"), {"-s", unixPath, unixPath}, std::chrono::seconds(10));
+    return run && run->code == 0;
+#else
+    return QFile::link(path, path);
+#endif
+}
+bool LinksToItself(const QString& path) {
+#ifdef Q_OS_WIN
+    const QString unixPath = UnixPath(path);
+    const std::optional<HostRun> run =
+        RunHostProgram(QStringLiteral("/bin/readlink"), {unixPath}, std::chrono::seconds(10));
+    return run && run->code == 0 && QString::fromUtf8(run->out.trimmed()) == unixPath;
+#else
+    return QFileInfo(path).symLinkTarget() == path;
+#endif
+}
 
 // The report of the points (0, 0), (3, 0) and (3, 4) by their coordinates.
 QString PointsReport(QChar separator) {
@@ -71,6 +124,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::addColumn<int>("code");
+        const QString any = AnyLocale;
         const QString point = "C.UTF-8";
         const QString russian = "ru_RU.UTF-8";
         const QString german = "de_DE.UTF-8";
@@ -147,8 +201,8 @@ private slots:
                 .arg(QString::fromUtf8(what), QString::fromUtf8(text));
         };
         QTest::newRow("not a number")
-            << QStringList{"AB=x", "BC=4", "AC=5"} << point << "" << bad("стороны AB", "x") << 2;
-        QTest::newRow("empty") << QStringList{"AB=3", "BC=", "AC=5"} << point << ""
+            << QStringList{"AB=x", "BC=4", "AC=5"} << any << "" << bad("стороны AB", "x") << 2;
+        QTest::newRow("empty") << QStringList{"AB=3", "BC=", "AC=5"} << any << ""
                                << bad("стороны BC", "") << 2;
         QTest::newRow("point as separator in a Russian locale")
             << QStringList{"AB=3", "BC=4", "AC=2.5"} << russian << "" << bad("стороны AC", "2.5")
@@ -156,81 +210,84 @@ private slots:
         QTest::newRow("digit grouping") << QStringList{"AB=3", "BC=4", "AC=1,000"} << point << ""
                                         << bad("стороны AC", "1,000") << 2;
         QTest::newRow("first in reading order, not on the command line")
-            << QStringList{"Alpha=y", "AB=x", "BC=4"} << point << "" << bad("стороны AB", "x") << 2;
-        QTest::newRow("angle") << QStringList{"AB=3", "Alpha=30°", "Beta=60"} << point << ""
+            << QStringList{"Alpha=y", "AB=x", "BC=4"} << any << "" << bad("стороны AB", "x") << 2;
+        QTest::newRow("angle") << QStringList{"AB=3", "Alpha=30°", "Beta=60"} << any << ""
                                << bad("угла Альфа", "30°") << 2;
-        QTest::newRow("point without y") << QStringList{"A=1", "B=3;0", "C=3;4"} << point << ""
+        QTest::newRow("point without y") << QStringList{"A=1", "B=3;0", "C=3;4"} << any << ""
                                          << bad("координата Y точки A", "") << 2;
         QTest::newRow("point with a comma in a Russian locale")
             << QStringList{"A=0;0", "B=1,5", "C=3;4"} << russian << ""
             << bad("координата Y точки B", "") << 2;
-        QTest::newRow("too large for long double")
-            << QStringList{"AB=1e5000", "BC=4", "AC=5"} << point << ""
-            << bad("стороны AB", "1e5000") << 2;
+        QTest::newRow("too large for long double") << QStringList{"AB=1e5000", "BC=4", "AC=5"}
+                                                   << any << "" << bad("стороны AB", "1e5000") << 2;
 
         // The engine's failures, with its own messages.
         QTest::newRow("no applicable method")
-            << QStringList{"AB=3", "BC=4"} << point << "" << NotEnoughData << 1;
+            << QStringList{"AB=3", "BC=4"} << any << "" << NotEnoughData << 1;
         QTest::newRow("method not applicable")
-            << QStringList{"--method", "0", "AB=3", "BC=4", "AC=5"} << point << ""
+            << QStringList{"--method", "0", "AB=3", "BC=4", "AC=5"} << any << ""
             << QStringLiteral("Метод \"по стороне и двум прилегающим углам\" не применим для "
                               "решения заданного треугольника.\n")
             << 1;
         QTest::newRow("no such triangle")
-            << QStringList{"AB=1", "BC=1", "AC=5"} << point << "" << NoTriangle << 1;
+            << QStringList{"AB=1", "BC=1", "AC=5"} << any << "" << NoTriangle << 1;
         QTest::newRow("negative angle")
-            << QStringList{"BC=1", "Beta=100", "Gamma=100"} << point << "" << NoTriangle << 1;
+            << QStringList{"BC=1", "Beta=100", "Gamma=100"} << any << "" << NoTriangle << 1;
         QTest::newRow("division by zero")
-            << QStringList{"AB=1", "BC=2", "AC=3"} << point << ""
+            << QStringList{"AB=1", "BC=2", "AC=3"} << any << ""
             << QStringLiteral("Floating point division by zero\n") << 1;
         QTest::newRow("invalid operation")
-            << QStringList{"BC=0", "Beta=60", "Gamma=60"} << point << ""
+            << QStringList{"BC=0", "Beta=60", "Gamma=60"} << any << ""
             << QStringLiteral("Invalid floating point operation\n") << 1;
 
         // The command line itself.
         QTest::newRow("unknown parameter")
-            << QStringList{"AB=3", "XY=4"} << point << ""
+            << QStringList{"AB=3", "XY=4"} << any << ""
             << QStringLiteral("Неизвестный параметр \"XY\"; известны AB, BC, AC, Alpha, Beta, "
                               "Gamma, A, B, C\n")
             << 2;
-        QTest::newRow("parameter twice") << QStringList{"AB=3", "AB=4"} << point << ""
+        QTest::newRow("parameter twice") << QStringList{"AB=3", "AB=4"} << any << ""
                                          << QStringLiteral("Параметр AB задан дважды\n") << 2;
-        QTest::newRow("no value") << QStringList{"AB"} << point << ""
+        QTest::newRow("no value") << QStringList{"AB"} << any << ""
                                   << QStringLiteral(
                                          "Параметр без значения: \"AB\" (нужно ИМЯ=ЗНАЧЕНИЕ)\n")
                                   << 2;
         QTest::newRow("unknown method")
-            << QStringList{"--method", "4", "AB=3", "BC=4", "AC=5"} << point << ""
+            << QStringList{"--method", "4", "AB=3", "BC=4", "AC=5"} << any << ""
             << QStringLiteral("Неизвестный метод решения: \"4\"\n") << 2;
-        // Qt's own message for an unknown option, in its Russian translation.
+        // Qt's own message for an unknown option, in its Russian translation where Qt's
+        // translations are shipped.
         QTest::newRow("unknown option")
-            << QStringList{"--degrees", "AB=3"} << point << ""
-            << QStringLiteral("Неизвестный параметр «degrees».\nПодробнее: kelvora-solve --help\n")
+            << QStringList{"--degrees", "AB=3"} << any << ""
+            << (QtTranslated ? QStringLiteral("Неизвестный параметр «degrees».\n"
+                                              "Подробнее: kelvora-solve --help\n")
+                             : QStringLiteral("Unknown option 'degrees'.\n"
+                                              "Подробнее: kelvora-solve --help\n"))
             << 2;
-        QTest::newRow("nothing") << QStringList{} << point << ""
+        QTest::newRow("nothing") << QStringList{} << any << ""
                                  << QStringLiteral("Не задано ни одного параметра треугольника\n"
                                                    "Подробнее: kelvora-solve --help\n")
                                  << 2;
-        QTest::newRow("version") << QStringList{"--version"} << point << "kelvora-solve 1.4\n"
+        QTest::newRow("version") << QStringList{"--version"} << any << "kelvora-solve 1.4\n"
                                  << "" << 0;
 
         // The methods the parameters allow, in the window's order; the values are not read,
         // as the window's list follows its check boxes alone.
-        QTest::newRow("list") << QStringList{"--list", "AB=3", "BC=4", "AC=x", "Gamma=90"} << point
+        QTest::newRow("list") << QStringList{"--list", "AB=3", "BC=4", "AC=x", "Gamma=90"} << any
                               << QStringLiteral(
                                      "по двум сторонам и углу между ними\nпо трем сторонам\n")
                               << "" << 0;
         QTest::newRow("list of all")
             << QStringList{"--list", "AB=1",    "BC=1",  "AC=1",  "Alpha=1",
                            "Beta=1", "Gamma=1", "A=0;0", "B=1;0", "C=0;1"}
-            << point
+            << any
             << QStringLiteral("по стороне и двум прилегающим углам\n"
                               "по двум сторонам и углу между ними\n"
                               "по трем сторонам\n"
                               "по координатам трёх точек\n")
             << "" << 0;
         QTest::newRow("list of none") << QStringList{"--list", "Alpha=1", "Beta=1", "Gamma=1"}
-                                      << point << "" << NotEnoughData << 1;
+                                      << any << "" << NotEnoughData << 1;
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
@@ -238,7 +295,9 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(int, code);
-        const SolveRun run = RunSolve(arguments, locale);
+        if (const QString missing = LocaleMissing(locale); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const SolveRun run = RunSolve(arguments, RunLocale(locale));
         QCOMPARE(run.out, out);
         QCOMPARE(run.err, err);
         QCOMPARE(run.code, code);
@@ -254,7 +313,7 @@ private slots:
                                     QStringLiteral("  1  по двум сторонам и углу между ними\n"),
                                     QStringLiteral("  2  по трем сторонам\n"),
                                     QStringLiteral("  3  по координатам трёх точек\n")})
-            QVERIFY2(run.out.contains(line), qPrintable(line));
+            QVERIFY2(run.out.contains(line), qUtf8Printable(line));
     }
 
     // The saved report, read back by an independent reader: lines in order, tabs, bold
@@ -270,7 +329,7 @@ private slots:
         const QString html = UnrtfHtml(path);
         QVERIFY2(!html.isEmpty(), "unrtf failed");
         const QString problem = ReportProblemInUnrtf(html, ThreeFourFiveLines(u','));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(problem.isEmpty(), qUtf8Printable(problem));
     }
 
     void rtfThatCannotBeWritten() {
@@ -279,7 +338,7 @@ private slots:
         QCOMPARE(run.code, 3);
         QVERIFY2(
             run.err.startsWith(QStringLiteral("Не удалось сохранить файл %1: ").arg(dir.path())),
-            qPrintable(run.err));
+            qUtf8Printable(run.err));
         const SolveRun failed = RunSolve({"--rtf", dir.filePath("r.rtf"), "AB=1", "BC=1", "AC=5"});
         QCOMPARE(failed.code, 1);
         QVERIFY(!QFile::exists(dir.filePath("r.rtf")));
@@ -298,7 +357,7 @@ private slots:
         QCOMPARE(run.code, 3);
         QVERIFY2(
             run.err.startsWith(QStringLiteral("Не удалось сохранить файл стандартный вывод: ")),
-            qPrintable(run.err));
+            qUtf8Printable(run.err));
     }
 
     // A batch: input CSV against output CSV and exit code.
@@ -308,6 +367,7 @@ private slots:
         QTest::addColumn<QByteArray>("out"); // without the header
         QTest::addColumn<QString>("err");
         QTest::addColumn<int>("code");
+        const QString any = AnyLocale;
         const QString known = QStringLiteral(
             "; известны AB, BC, AC, Alpha, Beta, Gamma, AX, AY, BX, BY, CX, CY, Method\n");
         const QByteArray byThreeSides = "по трем сторонам";
@@ -322,13 +382,13 @@ private slots:
                   "869897645844021296855612559093415,"
                   "12,6,1,2.5,";
         QTest::newRow("good rows")
-            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
+            << any << QByteArray("AB,BC,AC\n3,4,5\n 3 ,4.0,5e0\n")
             << right + byThreeSides + ",\r\n" + right + byThreeSides + ",\r\n"
             << "" << 0;
         // A failed row keeps the sides and angles it was given; a cell that cannot be read
         // stays empty and its error names it.
         QTest::newRow("good and bad rows")
-            << "C.UTF-8"
+            << any
             << QByteArray("AB,BC,AC,Method\n1,1,5,\n3,x,5,\n3,4,5,2\n1,2,3,\n3,4,,\n3,4,5,0\n")
             << "1,1,5,,,,,,,," + byThreeSides +
                    ",Треугольник с заданными параметрами существовать не может\r\n"
@@ -342,33 +402,33 @@ private slots:
         // A failed row's numbers as solved rows write them: the fewest digits that read back as
         // the value read, angles in the input's unit; the cells after an unreadable one too.
         QTest::newRow("a failed row's numbers as read")
-            << "C.UTF-8" << QByteArray("AB,Alpha,Beta\n0.10, 90.0 ,1e2\n2.50,1e5000,1E1\n")
+            << any << QByteArray("AB,Alpha,Beta\n0.10, 90.0 ,1e2\n2.50,1e5000,1E1\n")
             << QByteArray("0.1,,,90,100,,,,,,по стороне и двум прилегающим углам,"
                           "Треугольник с заданными параметрами существовать не может\r\n"
                           "2.5,,,,10,,,,,,,\"Неверное значение угла Альфа : \"\"1e5000\"\"\"\r\n")
             << "" << 1;
         QTest::newRow("quoted header with an unknown name")
-            << "C.UTF-8" << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n") << QByteArray()
+            << any << QByteArray("\"Method\",AC,\"B\"\"C\"\r\n") << QByteArray()
             << QStringLiteral("Неизвестный столбец \"B\"C\" в заголовке CSV") + known << 2;
         QTest::newRow("quoted cells, CRLF, columns in any order")
-            << "C.UTF-8"
+            << any
             << QByteArray("\"Method\",AC,BC,AB\r\n\"по трем сторонам\",\"5\",4,\"3\"\r\n"
                           "\"2\r\nx\",5,4,3\r\n")
             << right + byThreeSides + ",\r\n" +
                    "3,4,5,,,,,,,,,\"Неизвестный метод решения: \"\"2\r\nx\"\"\"\r\n"
             << "" << 1;
         QTest::newRow("a quote inside an unquoted cell is part of it")
-            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
+            << any << QByteArray("AB,BC,AC\n3,4,5\"\n3,4,5\n")
             << "3,4,,,,,,,,,,\"Неверное значение стороны AC : \"\"5\"\"\"\"\"\r\n" + right +
                    byThreeSides + ",\r\n"
             << "" << 1;
-        QTest::newRow("byte order mark and blank lines") << "C.UTF-8"
+        QTest::newRow("byte order mark and blank lines") << any
                                                          << QByteArray("\xEF\xBB\xBF"
                                                                        "AB,BC,AC\n\n3,4,5\n\n")
                                                          << right + byThreeSides + ",\r\n"
                                                          << "" << 0;
         QTest::newRow("points, a point with one cell, wrong number of cells")
-            << "C.UTF-8" << QByteArray("AX,AY,BX,BY,CX,CY\n0,0,3,0,3,4\n0,,3,0,3,4\n1,2\n")
+            << any << QByteArray("AX,AY,BX,BY,CX,CY\n0,0,3,0,3,4\n0,,3,0,3,4\n1,2\n")
             << right + "по координатам трёх точек,\r\n" +
                    ",,,,,,,,,,,\"Неверное значение координата Y точки A : \"\"\"\"\"\r\n"
                    ",,,,,,,,,,,\"Полей в строке 2, а в заголовке 6\"\r\n"
@@ -379,17 +439,17 @@ private slots:
                    ",Треугольник с заданными параметрами существовать не может\r\n"
             << "" << 1;
         QTest::newRow("unterminated quote")
-            << "C.UTF-8" << QByteArray("AB,BC,AC\n3,4,5\n3,\"4,5\n")
+            << any << QByteArray("AB,BC,AC\n3,4,5\n3,\"4,5\n")
             << right + byThreeSides + ",\r\n" + ",,,,,,,,,,,Кавычки не закрыты до конца файла\r\n"
             << "" << 1;
-        QTest::newRow("empty file") << "C.UTF-8" << QByteArray() << QByteArray() << "" << 0;
+        QTest::newRow("empty file") << any << QByteArray() << QByteArray() << "" << 0;
         QTest::newRow("header only")
-            << "C.UTF-8" << QByteArray("AB,BC,AC\r\n") << QByteArray() << "" << 0;
+            << any << QByteArray("AB,BC,AC\r\n") << QByteArray() << "" << 0;
         QTest::newRow("unknown column")
-            << "C.UTF-8" << QByteArray("AB,BC,AC,Delta\n3,4,5,1\n") << QByteArray()
+            << any << QByteArray("AB,BC,AC,Delta\n3,4,5,1\n") << QByteArray()
             << QStringLiteral("Неизвестный столбец \"Delta\" в заголовке CSV") + known << 2;
         QTest::newRow("column twice")
-            << "C.UTF-8" << QByteArray("AB,BC,AB\n3,4,5\n") << QByteArray()
+            << any << QByteArray("AB,BC,AB\n3,4,5\n") << QByteArray()
             << QStringLiteral("Столбец \"AB\" в заголовке CSV дважды\n") << 2;
     }
     void csv() {
@@ -398,11 +458,13 @@ private slots:
         QFETCH(QByteArray, out);
         QFETCH(QString, err);
         QFETCH(int, code);
+        if (const QString missing = LocaleMissing(locale); !missing.isEmpty())
+            QSKIP(qPrintable(missing));
         QTemporaryDir dir;
         const QString inPath = dir.filePath("in.csv");
         const QString outPath = dir.filePath("out.csv");
         WriteFile(inPath, in);
-        const SolveRun toFile = RunSolve({"--csv", inPath, outPath}, locale);
+        const SolveRun toFile = RunSolve({"--csv", inPath, outPath}, RunLocale(locale));
         QCOMPARE(toFile.code, code);
         QCOMPARE(toFile.out, QString());
         QCOMPARE(toFile.err, err);
@@ -415,7 +477,7 @@ private slots:
         QVERIFY(written.startsWith(CsvHeader));
         QCOMPARE(written.mid(CsvHeader.size()), out);
         // The same through standard input and output.
-        const SolveRun piped = RunSolve({"--csv", "-"}, locale, in);
+        const SolveRun piped = RunSolve({"--csv", "-"}, RunLocale(locale), in);
         QCOMPARE(piped.code, code);
         QCOMPARE(piped.out.toUtf8(), written);
     }
@@ -452,12 +514,12 @@ private slots:
         QCOMPARE(withList.code, 2);
         // A link that leads to itself is refused, not replaced by a regular file.
         const QString loop = dir.filePath("loop.csv");
-        QVERIFY(QFile::link(loop, loop));
+        QVERIFY(LinkToItself(loop));
         const SolveRun circle = RunSolve({"--csv", dir.filePath("in.csv"), loop});
         QCOMPARE(circle.code, 3);
         QVERIFY2(circle.err.startsWith(QStringLiteral("Не удалось сохранить файл %1: ").arg(loop)),
-                 qPrintable(circle.err));
-        QCOMPARE(QFileInfo(loop).symLinkTarget(), loop);
+                 qUtf8Printable(circle.err));
+        QVERIFY(LinksToItself(loop));
     }
 };
 
