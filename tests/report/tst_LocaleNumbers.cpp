@@ -12,6 +12,14 @@
 using Number = std::optional<long double>;
 Q_DECLARE_METATYPE(Number)
 
+// Two locales with a decimal comma and the C locale, by the names the C library knows them by
+// (scripts/install-deps.sh generates the comma locales on Linux; Windows has them all).
+#ifdef Q_OS_WIN
+const char* const CLocales[] = {"Russian_Russia.1251", "German_Germany.1252", "C"};
+#else
+const char* const CLocales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "C"};
+#endif
+
 class LocaleNumbersTest : public QObject {
     Q_OBJECT
 
@@ -76,8 +84,7 @@ private slots:
     void independentOfTheCLocale() {
         const char* previous = std::setlocale(LC_NUMERIC, nullptr);
         const std::string saved = previous ? previous : "C";
-        for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "C"}) {
-            // scripts/install-deps.sh generates the two comma locales.
+        for (const char* name : CLocales) {
             QVERIFY2(std::setlocale(LC_NUMERIC, name), name);
             QCOMPARE(std::strtod("2.5", nullptr) == 2.5, std::string(name) == "C");
             QVERIFY(ParseNumber(u"2.5", u'.') == Number(2.5L));
