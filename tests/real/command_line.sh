@@ -14,6 +14,17 @@ version=$3
 emulator=("${@:4}")
 program=$(basename "$executable")
 
+# lines FILE: the file's lines as the checks compare them. A Windows program's lines end in CR LF,
+# as text on a Windows console does (the window programs print through the C library's text
+# mode): there the CR before each line end is dropped; anywhere else a CR is kept and fails.
+lines() {
+    if [[ $program == *.exe ]]; then
+        sed 's/\r$//' "$1"
+    else
+        cat "$1"
+    fi
+}
+
 # Each case: the arguments, the exit status, and what the first line of stdout (answers) or
 # stderr (errors) must be.
 cases=(
@@ -43,10 +54,12 @@ for entry in "${cases[@]}"; do
         answer="$work_dir/err" silent="$work_dir/out"
         # Short: the problem, the usage line and where to find more.
         [ "$(wc -l <"$work_dir/err")" -le 3 ] || fail "'$arguments': long error message"
-        grep -qx "Usage: $program \[options\]" "$work_dir/err" || fail "'$arguments': no usage line"
+        lines "$work_dir/err" | grep -qx "Usage: $program \[options\]" ||
+            fail "'$arguments': no usage line"
     fi
-    [ "$(head -n 1 "$answer")" = "$expected_line" ] ||
-        fail "'$arguments' answers '$(head -n 1 "$answer")', not '$expected_line'"
+    first_line=$(lines "$answer" | head -n 1)
+    [ "$first_line" = "$expected_line" ] ||
+        fail "'$arguments' answers '$first_line', not '$expected_line'"
     [ ! -s "$silent" ] || fail "'$arguments' also prints: $(cat "$silent")"
     note "'$arguments': $expected_status, $expected_line"
 done
