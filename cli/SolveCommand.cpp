@@ -177,8 +177,10 @@ int RunSolveCommand(const QStringList& arguments) {
         }
     }();
     // A report that did not reach standard output (a full disk, a closed pipe) was not written.
+    // A file error has been reported already: it may be this one, met by the batch's own writing
+    // (as under Windows, where the write itself fails; glibc's buffer meets the failure here).
     errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code != ExitFileError) {
         const QString reason = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
                                           : QString::fromUtf8(SWriteError);
         Print(stderr,

@@ -344,7 +344,9 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("r.rtf")));
     }
 
-    // Standard output that cannot take the report or the batch (a full disk).
+    // Standard output that cannot take the report or the batch (a full disk), said once. The
+    // full device is this machine's /dev/full, also for a Windows test: Wine opens the name as
+    // Z:\dev\full, which is that device.
     void fullStandardOutput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("report") << QStringList{"AB=3", "BC=4", "AC=5"};
@@ -358,6 +360,7 @@ private slots:
         QVERIFY2(
             run.err.startsWith(QStringLiteral("Не удалось сохранить файл стандартный вывод: ")),
             qUtf8Printable(run.err));
+        QVERIFY2(run.err.count(u'\n') == 1 && run.err.endsWith(u'\n'), qUtf8Printable(run.err));
     }
 
     // A batch: input CSV against output CSV and exit code.
