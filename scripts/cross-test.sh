@@ -15,7 +15,8 @@
 #    emulator) in a fresh Wine prefix of a Russian user, build-windows/wine-prefix/. The window
 #    tests run on the offscreen platform, as on Linux; the readers of the saved files (unrtf,
 #    LibreOffice) are this machine's own, which Wine starts as Linux programs on the files the
-#    Windows tests wrote (their temporary folder is on Wine's drive Z:, the machine's root).
+#    Windows tests wrote (their temporary folder is on Wine's drive Z:, the machine's root), through
+#    tests/support/host_run.sh, as Wine gives a test no handle to wait on a Linux program.
 # The native fingerprint is built before it is compared: REFERENCE's when REFERENCE is configured
 # with the tests, else that of an engine-only native build in build-x86_64/.
 set -euo pipefail
