@@ -16,13 +16,10 @@ constexpr bool X87 = std::numeric_limits<long double>::digits == 64;
 
 #ifdef Q_OS_WIN
 // Under Windows a program has the locale of the user's session, Russian in the test session
-// (scripts/cross-test.sh): the LC_ALL a test gives it changes nothing. Qt's own translations are
-// not shipped with Qt for Windows, so Qt's messages stay in English.
+// (scripts/cross-test.sh): the LC_ALL a test gives it changes nothing.
 const QString SessionLocale = QStringLiteral("ru_RU.UTF-8");
-constexpr bool QtTranslated = false;
 #else
 const QString SessionLocale; // each run has the locale of its LC_ALL
-constexpr bool QtTranslated = true;
 #endif
 
 // The locale of a case whose result no locale changes: it has no number with a fraction to read
@@ -255,14 +252,10 @@ private slots:
         QTest::newRow("unknown method")
             << QStringList{"--method", "4", "AB=3", "BC=4", "AC=5"} << any << ""
             << QStringLiteral("Неизвестный метод решения: \"4\"\n") << 2;
-        // Qt's own message for an unknown option, in its Russian translation where Qt's
-        // translations are shipped.
+        // Qt's own message for an unknown option, in its Russian translation.
         QTest::newRow("unknown option")
             << QStringList{"--degrees", "AB=3"} << any << ""
-            << (QtTranslated ? QStringLiteral("Неизвестный параметр «degrees».\n"
-                                              "Подробнее: kelvora-solve --help\n")
-                             : QStringLiteral("Unknown option 'degrees'.\n"
-                                              "Подробнее: kelvora-solve --help\n"))
+            << QStringLiteral("Неизвестный параметр «degrees».\nПодробнее: kelvora-solve --help\n")
             << 2;
         QTest::newRow("nothing") << QStringList{} << any << ""
                                  << QStringLiteral("Не задано ни одного параметра треугольника\n"
