@@ -24,8 +24,8 @@ private slots:
         const SolveRun printed = RunSolve(triangle, "ru_RU.UTF-8");
         QCOMPARE(printed.code, 0);
 
-        // The conversion, with a new profile, takes a few seconds.
-        // A profile of its own, so that no running LibreOffice takes the conversion over.
+        // A profile of its own, so that no running LibreOffice takes the conversion over; the
+        // conversion, with a new profile, takes a few seconds.
         const QString profile = QUrl::fromLocalFile(UnixPath(dir.filePath("profile"))).toString();
         const std::optional<HostRun> run = RunHostProgram(
             soffice,
