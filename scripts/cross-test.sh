@@ -65,7 +65,12 @@ test_i386() {
 # a Russian user (Wine takes the user's locale from LANG when it starts, as Windows keeps it in the
 # user's settings), Qt's libraries found as a deployed program finds them beside itself, Qt Test's
 # output on standard output (without a console Qt for Windows sends it to the debugger), and a
-# temporary folder on drive Z:, where a Windows path names a file of this machine.
+# temporary folder on drive Z:, where a Windows path names a file of this machine. Wine's server
+# and its services are started for the whole session before the tests, by a program whose output
+# goes nowhere: else the first tests to start would start them, and the services would hold those
+# tests' output open (CTest waits for it) until the session ends, while many programs starting at
+# once in a fresh prefix race to start the server (one of them then ends at once, with no output).
+# The caller stops the server (wineserver -k).
 windows_session() {
     local temp=$PWD/$1/wine-temp
     export WINEPREFIX=$PWD/$1/wine-prefix LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
@@ -76,7 +81,9 @@ windows_session() {
         /d "Z:${temp//\//\\}" /f >/dev/null &&
         cmake/toolchains/wine-run.sh reg add 'HKCU\Environment' /v TMP /t REG_SZ \
             /d "Z:${temp//\//\\}" /f >/dev/null &&
-        wineserver --wait
+        wineserver --wait &&
+        wineserver --persistent &&
+        cmake/toolchains/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 test_windows() {
@@ -92,6 +99,7 @@ test_windows() {
         -DGTest_DIR="$gtest" -DKELVORA_HOST_TOOLS="$(realpath "$reference")/app" >/dev/null
     cmake --build "$build"
     (
+        trap 'wineserver -k 2>/dev/null' EXIT
         windows_session "$build" "$qt"
         ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
     ) || status=1
