@@ -8,6 +8,7 @@ source "$(dirname "$0")/../real/xvfb_lib.sh"
 source "$(dirname "$0")/../real/bounzel_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
+wine_ready
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/bounzel.exe"
 window=""

@@ -42,11 +42,16 @@ libreoffice_text() { # RTF -> its text as LibreOffice reads it
     cat "$out/$(basename "${1%.rtf}").txt"
 }
 
+wine_ready
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$kelvora_caption")
+# wait_shown: waits for the main window, until it shows its text and picture, and sets window.
 shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
-wait_until "$wine_timeout" shown_dark || fail "the window shows almost nothing dark"
+wait_shown() {
+    window=$(wait_named "$kelvora_caption")
+    wait_until "$wine_timeout" shown_dark || fail "the window shows almost nothing dark"
+}
+wait_shown
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
 note "window '$kelvora_caption' shown with text and picture ($(dark_in "$window") dark pixels)"
 
@@ -97,7 +102,7 @@ note "closed with Alt+F4, exit status 0"
 
 # Again, with "x" for AB: the warning box, closed with Enter, and no report.
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$kelvora_caption")
+wait_shown
 xdotool windowfocus --sync "$window"
 type_sides x 4 5
 focus_solve_button
