@@ -12,9 +12,6 @@ source "$(dirname "$0")/../real/kelvora_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
-# visible_named TITLE: the id of a visible window with exactly that caption.
-visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
 gone_named() { [ -z "$(visible_named "$1")" ]; }
 # other_than WINDOW: the id of a visible window of some size other than WINDOW.
 other_than() {

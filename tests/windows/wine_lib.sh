@@ -1,6 +1,7 @@
 # Shared by the checks of the Windows build under Wine (sourced, not run): the installed
 # programs and a private Wine prefix in a Russian locale. It builds on tests/support/check_lib.sh
-# (fail, note, the scratch folder work_dir).
+# (fail, note, the scratch folder work_dir), run_lib.sh (bounded_run, no_display) and
+# wait_lib.sh (wait_for), which it sources.
 #
 # WINDOWS_PROGRAMS names the folder the Windows build was installed into (the programs in its bin
 # folder, with Qt's and MinGW's libraries beside them). WINEPREFIX, where the caller gives one,
@@ -11,6 +12,8 @@
 #   wine_ready   makes the prefix if it is not made yet and waits until Wine's server has ended
 #                with whatever it started for that, so that a check's clock for what a program
 #                shows starts with a prefix that is made and a machine that Wine leaves idle
+#   visible_named TITLE   the id of a visible window with exactly that caption (for wait_for)
+#   wait_named TITLE      waits for one and prints its id
 #
 # Its waits are bounded by WINE_TIMEOUT seconds (120 by default), and so are those of
 # tests/real/xvfb_lib.sh where a check sources it too. Sourcing it again changes nothing.
@@ -19,6 +22,7 @@
 wine_lib_sourced=1
 source "$(dirname "${BASH_SOURCE[0]}")/../support/check_lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/wait_lib.sh"
 : "${WINDOWS_PROGRAMS:?the folder of the installed Windows programs}"
 wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../cmake/toolchains" && pwd)/wine-run.sh
 if [ -z "${WINEPREFIX:-}" ]; then
@@ -37,6 +41,9 @@ at_exit_late 'wineserver -k 2>/dev/null'
 
 # wine_path FILE: the file's name as the Windows programs under Wine see it (Z: is the root).
 wine_path() { echo "Z:${1//\//\\}"; }
+
+visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
 
 # Making a prefix (wineboot, started by cmake/toolchains/wine-run.sh on a prefix's first use) takes
 # much longer than a program's start in a made one, the longer the busier the machine. A command
