@@ -7,7 +7,7 @@
 #   near_scaled A B SCALE [SLACK]    B is A times SCALE, give or take SLACK pixels (2 by default)
 #   kelvora_ready SCALE SHOT         takes a screenshot into SHOT and succeeds once Kelvora's
 #                                    triangle picture is drawn in the window whose client area
-#                                    begins at x,y
+#                                    begins at x,y (dark lines on a light page)
 #   bounzel_ready SCALE SHOT         the same once Bounzel's ball is drawn whole and clear of the
 #                                    button in the client area client (WxH+X+Y)
 #   ball_width SHOT                  the width of Bounzel's ball in SHOT, a picture of the client
@@ -31,11 +31,14 @@ near_scaled() {
     [ $(($2 - expected)) -ge "-$slack" ] && [ $(($2 - expected)) -le "$slack" ]
 }
 
-# Kelvora is static: once its picture is drawn, the window is.
+# Kelvora is static: once its picture is drawn, the window is. Its lines are dark on a light
+# page; a window not drawn yet may be black all over.
 kelvora_ready() {
-    local scale=$1 shot=$2
-    screenshot "$shot" &&
-        [ "$(count_dark "$shot" "$(scaled 160)x$(scaled 140)+$((x + $(scaled 20)))+$((y + $(scaled 80)))")" -ge "$(scaled 400)" ]
+    local scale=$1 shot=$2 w h dark
+    w=$(scaled 160) h=$(scaled 140)
+    screenshot "$shot" || return 1
+    dark=$(count_dark "$shot" "${w}x${h}+$((x + $(scaled 20)))+$((y + $(scaled 80)))")
+    [ "$dark" -ge "$(scaled 400)" ] && [ "$dark" -le $((w * h / 4)) ]
 }
 
 # Bounzel: the ball is drawn at its size times the scale.
