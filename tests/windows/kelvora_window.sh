@@ -31,6 +31,14 @@ dark_in() {
     screenshot "$work_dir/shot.png"
     count_dark "$work_dir/shot.png" "${w}x${h}+${x}+${y}"
 }
+# drawn_in ID LEAST: the window shows at least LEAST dark pixels, text or lines, on a light ground:
+# one not drawn yet may be black all over.
+drawn_in() {
+    local dark w h
+    dark=$(dark_in "$1")
+    read -r _ _ w h < <(window_geometry "$1")
+    [ "$dark" -ge "$2" ] && [ "$dark" -le $((w * h / 2)) ]
+}
 libreoffice_text() { # RTF -> its text as LibreOffice reads it
     local out=$work_dir/lo-$RANDOM
     mkdir -p "$out"
@@ -43,10 +51,9 @@ wine_ready
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
 # wait_shown: waits for the main window, until it shows its text and picture, and sets window.
-shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
 wait_shown() {
     window=$(wait_named "$kelvora_caption")
-    wait_until "$wine_timeout" shown_dark || fail "the window shows almost nothing dark"
+    wait_until "$wine_timeout" drawn_in "$window" 2000 || fail "the window shows no dark text and lines on a light ground"
 }
 wait_shown
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
@@ -81,8 +88,7 @@ xdotool windowfocus --sync "$window"
 key alt
 key Right Down Return
 about=$(wait_named "О программе ...")
-about_dark() { [ "$(dark_in "$about")" -ge 500 ]; }
-wait_until "$wine_timeout" about_dark || fail "the About window shows no text"
+wait_until "$wine_timeout" drawn_in "$about" 500 || fail "the About window shows no text"
 note "About window with its description ($(dark_in "$about") dark pixels)"
 # Wine gives a window the keyboard when it is clicked: a click on its heading, then Enter.
 read -r ax ay aw _ < <(window_geometry "$about")
