@@ -42,6 +42,9 @@ if [ -n "$beside" ]; then
     }
     at_exit stop_beside
 fi
+# The load average follows the busy processes within a minute or two; the runs begin once it has.
+loaded() { awk -v load="$(load)" -v busy="$busy" 'BEGIN { exit !(load >= busy) }'; }
+wait_until 180 loaded || note "the load is only $(load) after 180 s"
 note "$busy busy processes${beside:+ and a second run of the check beside}; load $(load)"
 
 failed=0
