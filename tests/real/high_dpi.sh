@@ -18,14 +18,6 @@ esac
 
 readonly scales=(1 1.5 2)
 
-# mixed_blocks FILE GEOMETRY: the number of 2 x 2 pixel blocks within GEOMETRY (at even offsets)
-# whose pixels differ; a picture enlarged twofold from one at scale 1 has none.
-mixed_blocks() {
-    convert "$1" -crop "$2" +repage \( +clone -filter Box -resize 50% -filter Point -resize 200% \) \
-        -compose difference -composite -colorspace Gray -threshold 1% -filter Box -resize 50% \
-        -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
-}
-
 start_xvfb "$screen_size"
 declare -A width height shot ball
 for scale in "${scales[@]}"; do
@@ -75,8 +67,7 @@ bounzel)
     done
     note "ball ${ball[1]}, ${ball[1.5]} and ${ball[2]} pixels wide; button at its place"
     # The ball's square at scale 2, on even pixels.
-    IFS='x+' read -r bw bh bx by <<<"$(color_box "${shot[2]}" "${width[2]}x${height[2]}+0+0" "$bounzel_red" 10%)"
-    picture="$((bw + 8))x$((bh + 8))+$(((bx - 4) / 2 * 2))+$(((by - 4) / 2 * 2))"
+    picture=$(ball_square "${shot[2]}")
     ;;
 esac
 

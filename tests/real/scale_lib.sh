@@ -12,8 +12,13 @@
 #                                    button in the client area client (WxH+X+Y)
 #   ball_width SHOT                  the width of Bounzel's ball in SHOT, a picture of the client
 #                                    area
+#   ball_square SHOT                 the ball's box in SHOT with 4 pixels around, on even pixels
+#                                    (for mixed_blocks)
 #   button_gaps SHOT                 the sky-blue pixels where Bounzel's button is, at the scale;
 #                                    none where it is drawn in its place at its size
+#   mixed_blocks FILE GEOMETRY       the number of 2 x 2 pixel blocks within GEOMETRY (at even
+#                                    offsets) whose pixels differ; a picture enlarged twofold
+#                                    from one at scale 1 has none
 #   grown_difference SHOT REFERENCE  "DIFFERENCE +X+Y": the largest difference of a tile between
 #                                    REFERENCE and SHOT shrunk to REFERENCE's size
 #                                    (largest_tile_difference)
@@ -50,10 +55,17 @@ bounzel_ready() {
 }
 
 ball_width() {
-    local box bw
-    box=$(color_box "$1" "$(identify -format '%wx%h' "$1")+0+0" "$bounzel_red" 10%)
-    IFS='x+' read -r bw _ _ _ <<<"$box"
+    local bw
+    IFS='x+' read -r bw _ _ _ <<<"$(color_box "$1" "$(identify -format '%wx%h' "$1")+0+0" \
+        "$bounzel_red" 10%)"
     echo "${bw:-0}"
+}
+
+ball_square() {
+    local bw bh bx by box
+    box=$(color_box "$1" "$(identify -format '%wx%h' "$1")+0+0" "$bounzel_red" 10%)
+    IFS='x+' read -r bw bh bx by <<<"$box"
+    echo "$((bw + 8))x$((bh + 8))+$(((bx - 4) / 2 * 2))+$(((by - 4) / 2 * 2))"
 }
 
 # Button1 (75 x 25 at 592,384): inside its rounded corners, none of it is sky blue.
@@ -66,4 +78,10 @@ grown_difference() {
     size=$(identify -format '%wx%h' "$2")
     convert "$1" -filter Box -resize "$size!" "$work_dir/shrunk.png"
     largest_tile_difference "$2" "$work_dir/shrunk.png"
+}
+
+mixed_blocks() {
+    convert "$1" -crop "$2" +repage \( +clone -filter Box -resize 50% -filter Point -resize 200% \) \
+        -compose difference -composite -colorspace Gray -threshold 1% -filter Box -resize 50% \
+        -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
 }

@@ -4,7 +4,8 @@
 # private X server: each window's client area is as large as the Linux build's; Kelvora's
 # triangle picture lies where the Linux build draws it and Bounzel's ball is as wide, its button
 # in its place; at each scaling a window looks like itself at 100 % (96 DPI) grown, so no text
-# or control is cut off or left at its size; Kelvora's window icons are the pre-rendered sizes
+# or control is cut off or left at its size, and at 200 % the pictures are drawn at the screen's
+# resolution, not enlarged; Kelvora's window icons are the pre-rendered sizes
 # that Windows asks for at the scaling (16 and 32 pixels scaled), pixel for pixel those the Linux
 # build gives its window system at the same scale. Screenshots of each window at each scaling go
 # into SHOTS (build-windows-programs/high-dpi beside the installed folder by default).
@@ -146,6 +147,17 @@ compare_sides() {
     "compare_$program" "$scale" "$l" "$win"
 }
 
+# sharp_at_2 SHOT GEOMETRY: at scale 2 the picture's edges in GEOMETRY step by single pixels, as
+# drawn at the screen's resolution, not enlarged from 100 % (as Windows shows a program that
+# does not scale itself).
+sharp_at_2() {
+    local mixed
+    mixed=$(mixed_blocks "$1" "$2")
+    [ "$mixed" -ge 100 ] ||
+        fail "the picture at scale 2 ($2) is an enlargement: $mixed mixed 2 x 2 blocks"
+    note "the picture at scale 2 ($2): $mixed mixed 2 x 2 blocks"
+}
+
 compare_kelvora() {
     local scale=$1 l=$2 win=$3 lbox wbox difference tile
     lbox=$(picture_box "${shot[$l]}") wbox=$(picture_box "${shot[$win]}")
@@ -155,6 +167,8 @@ compare_kelvora() {
     note "Kelvora at $scale: picture at $wbox (Linux $lbox);" \
         "icons $(icon_sizes "${icons[$win]}") as Linux's"
     [ "$scale" = 1 ] && return
+    # The triangle picture at scale 2, where kelvora_ready finds it drawn.
+    [ "$scale" != 2 ] || sharp_at_2 "${shot[$win]}" 320x280+40+160
     read -r difference tile <<<"$(grown_difference "${shot[$win]}" "${shot[windows kelvora 1]}")"
     awk -v d="$difference" -v most="$tile_slack" 'BEGIN { exit !(d <= most) }' ||
         fail "Kelvora at $scale on Windows differs from itself at 1 grown, at $tile by $difference"
@@ -171,6 +185,7 @@ compare_bounzel() {
     [ "$gaps" -eq 0 ] ||
         fail "Bounzel at $scale on Windows: the button's place shows $gaps sky-blue pixels"
     note "Bounzel at $scale: ball $wball wide (Linux $lball), button in its place"
+    [ "$scale" != 2 ] || sharp_at_2 "${shot[$win]}" "$(ball_square "${shot[$win]}")"
 }
 
 wine_ready
