@@ -191,6 +191,7 @@ compare_bounzel() {
 wine_ready
 start_xvfb 2560x1600
 mkdir -p "$shots"
+note "screenshots of each window at each scaling go into $shots"
 for scaling in "${scalings[@]}"; do
     read -r dpi scale <<<"$scaling"
     set_dpi "$dpi"
@@ -202,4 +203,4 @@ for scaling in "${scalings[@]}"; do
         compare_sides "$program" "$scale"
     done
 done
-note "screenshots of each window at each scaling in $shots"
+note "both windows at each scaling as the Linux build's; screenshots in $shots"
