@@ -5,10 +5,11 @@
 # triangle picture lies where the Linux build draws it and Bounzel's ball is as wide, its button
 # in its place; at each scaling a window looks like itself at 100 % (96 DPI) grown, so no text
 # or control is cut off or left at its size, and at 200 % the pictures are drawn at the screen's
-# resolution, not enlarged; Kelvora's window icons are the pre-rendered sizes
-# that Windows asks for at the scaling (16 and 32 pixels scaled), pixel for pixel those the Linux
-# build gives its window system at the same scale. Screenshots of each window at each scaling go
-# into SHOTS (build-windows-programs/high-dpi beside the installed folder by default).
+# resolution, not enlarged; Kelvora's window icons are the pre-rendered sizes that Windows asks
+# for at the scaling (16 and 32 pixels scaled), pixel for pixel those the Linux build gives its
+# window system at the same scale. Screenshots of each window at each scaling, and
+# Kelvora's window icons, go into SHOTS (build-windows-programs/high-dpi beside the installed
+# folder by default).
 # Usage: high_dpi.sh LINUX_BUILD WINDOWS_PROGRAMS_FOLDER [SHOTS]
 set -euo pipefail
 linux_build=$(realpath "$1")
@@ -45,13 +46,28 @@ set_dpi() {
 }
 
 # window_icons ID FILE: the window's icons as its _NET_WM_ICON holds them, one a line: the size
-# (WxH), then its pixels (ARGB, as numbers).
+# (WxH), then its pixels (ARGB, as numbers). (xprop reads 250 000 bytes of a property unless told
+# more: 4 MiB hold the Linux build's icons up to 256 pixels at scale 2.)
 window_icons() {
-    xprop -id "$1" -notype 32c _NET_WM_ICON | tr -d , | awk '
+    xprop -len 4194304 -id "$1" -notype 32c _NET_WM_ICON | tr -d , | awk '
         { for (i = 3; i + 1 <= NF; i += 2 + $i * $(i + 1)) {
               line = $i "x" $(i + 1)
               for (j = i + 2; j < i + 2 + $i * $(i + 1); j++) line = line " " $j
               print line } }' >"$2"
+}
+
+# icon_pictures LIST NAME: each icon of the list (window_icons) as the picture NAME-WxH.png.
+icon_pictures() {
+    local size
+    for size in $(cut -d' ' -f1 "$1"); do
+        grep -m 1 "^$size " "$1" | LC_ALL=C awk '{
+            split($1, side, "x")
+            printf "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\n", side[1], side[2]
+            printf "TUPLTYPE RGB_ALPHA\nENDHDR\n"
+            for (i = 2; i <= NF; i++)
+                printf "%c%c%c%c", int($i / 65536) % 256, int($i / 256) % 256, $i % 256,
+                    int($i / 16777216) % 256 }' | convert pam:- "png:$2-$size.png"
+    done
 }
 
 # show SIDE PROGRAM SCALE: starts the program of that side (linux or windows) at the scale, waits
@@ -132,7 +148,7 @@ compare_icons() {
             fail "Kelvora at $scale: the Linux build gives no icon $size, but $(icon_sizes "$2")"
         [ "$differences" -eq 0 ] ||
             fail "Kelvora at $scale: $differences pixels of the window's icon $size differ" \
-                "from the pre-rendered one"
+                "from the pre-rendered one (both in $shots)"
     done
 }
 
@@ -199,6 +215,8 @@ for scaling in "${scalings[@]}"; do
         for side in linux windows; do
             show "$side" "$program" "$scale"
             cp "${shot[$side $program $scale]}" "$shots/$program-$side-$dpi-dpi.png"
+            [ "$program" != kelvora ] || icon_pictures "${icons[$side $program $scale]}" \
+                "$shots/$program-$side-$dpi-dpi-icon"
         done
         compare_sides "$program" "$scale"
     done
