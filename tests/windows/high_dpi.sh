@@ -80,6 +80,9 @@ show() {
         start_program QT_SCALE_FACTOR="$scale" "$linux_build/${linux_program[$program]}"
         window=$(wait_window "${linux_class[$program]}")
     else
+        # The caption is the Linux build's too: its window, just ended, is to be gone first.
+        wait_until "$wine_timeout" gone_named "${windows_caption[$program]}" ||
+            fail "a window '${windows_caption[$program]}' stayed after its program ended"
         start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" \
             "$WINDOWS_PROGRAMS/bin/$program.exe"
         window=$(wait_named "${windows_caption[$program]}")

@@ -12,7 +12,6 @@ source "$(dirname "$0")/../real/kelvora_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
-gone_named() { [ -z "$(visible_named "$1")" ]; }
 # other_than WINDOW: the id of a visible window of some size other than WINDOW.
 other_than() {
     local id

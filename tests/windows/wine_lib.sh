@@ -14,6 +14,7 @@
 #                shows starts with a prefix that is made and a machine that Wine leaves idle
 #   visible_named TITLE   the id of a visible window with exactly that caption (for wait_for)
 #   wait_named TITLE      waits for one and prints its id
+#   gone_named TITLE      no visible window has that caption (for wait_until)
 #
 # Its waits are bounded by WINE_TIMEOUT seconds (120 by default), and so are those of
 # tests/real/xvfb_lib.sh where a check sources it too. Sourcing it again changes nothing.
@@ -44,6 +45,7 @@ wine_path() { echo "Z:${1//\//\\}"; }
 
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
+gone_named() { [ -z "$(visible_named "$1")" ]; }
 
 # Making a prefix (wineboot, started by cmake/toolchains/wine-run.sh on a prefix's first use) takes
 # much longer than a program's start in a made one, the longer the busier the machine. A command
