@@ -52,7 +52,8 @@ start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS
 # wait_shown: waits for the main window, until it shows its text and picture, and sets window.
 wait_shown() {
     window=$(wait_named "$kelvora_caption")
-    wait_until "$wine_timeout" drawn_in "$window" 2000 || fail "the window shows no dark text and lines on a light ground"
+    wait_until "$wine_timeout" drawn_in "$window" 2000 ||
+        fail "the window shows no dark text and lines on a light ground"
 }
 wait_shown
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
