@@ -119,18 +119,15 @@ same_box() {
 }
 
 # icon_differences FILE OTHER SIZE: how many pixels of the icon of that size differ between the
-# two lists of icons (window_icons) by more than 2 in a channel (rounding where its alpha is
-# taken out of the colours); fails if either list has no icon of that size.
+# two lists of icons (window_icons); fails if either list has no icon of that size. Both builds
+# hand the window system the same pre-rendered pixmap, unpremultiplied by Qt's same code, and
+# Wine passes its pixels on unchanged: none may differ.
 icon_differences() {
     local a b
     a=$(grep -m 1 "^$3 " "$1") && b=$(grep -m 1 "^$3 " "$2") || return 1
     awk -v a="$a" -v b="$b" 'BEGIN {
         n = split(a, p, " "); split(b, q, " "); count = 0
-        for (i = 2; i <= n; i++)
-            for (shift = 0; shift < 32; shift += 8) {
-                d = int(p[i] / 2 ^ shift) % 256 - int(q[i] / 2 ^ shift) % 256
-                if (d > 2 || d < -2) { count++; break }
-            }
+        for (i = 2; i <= n; i++) if (p[i] != q[i]) count++
         print count }'
 }
 
