@@ -5,9 +5,10 @@
 # cached), then tests them under Wine, each check in a Wine prefix of its own in a Russian
 # locale: every test suite of the tree built for Windows and run by CTest under Wine, the engine's
 # fingerprint against x86-64 Linux, kelvora-solve.exe against the Linux build byte for byte, the
-# three programs at a console in code page 866, Kelvora's and Bounzel's windows in Xvfb, and the
-# installer with its uninstaller. Apart from ./test.sh for time; run it in full before every
-# submission that touches what it builds.
+# three programs at a console in code page 866, Kelvora's and Bounzel's windows in Xvfb, also at
+# 150 % and 200 % against the Linux build's at scale 1.5 and 2, and the installers: NSIS's
+# silently and clicked through in Russian, with its uninstaller, the zip and the MSI. Apart from
+# ./test.sh for time; run it in full before every submission that touches what it builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,6 +36,8 @@ echo "== Kelvora's window"
 tests/windows/kelvora_window.sh build/cli/kelvora-solve "$programs"
 echo "== Bounzel's window"
 tests/windows/bounzel_window.sh "$programs"
+echo "== both windows at 150 % and 200 % against the Linux build at scale 1.5 and 2"
+tests/windows/high_dpi.sh build "$programs"
 echo "== the installer and the zip"
 tests/windows/installer.sh "$installer" "$zip"
 echo "== the installer's pages, clicked through in Russian"

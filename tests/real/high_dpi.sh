@@ -4,8 +4,7 @@
 # off or overlaps, and at 2 the picture is drawn at the screen's resolution, not enlarged.
 # Usage: high_dpi.sh kelvora|bounzel PATH/TO/PROGRAM
 set -euo pipefail
-source "$(dirname "$0")/xvfb_lib.sh"
-source "$(dirname "$0")/bounzel_lib.sh"
+source "$(dirname "$0")/scale_lib.sh"
 program=$1
 executable=$2
 
@@ -18,40 +17,6 @@ bounzel) class=Bounzel ;;
 esac
 
 readonly scales=(1 1.5 2)
-
-# scaled N [SCALE]: N times the scale (the current one by default), rounded.
-scaled() { awk -v n="$1" -v s="${2:-$scale}" 'BEGIN { printf "%d\n", n * s + 0.5 }'; }
-
-# near_scaled A B SCALE: B is A times the scale, give or take two pixels.
-near_scaled() {
-    local expected
-    expected=$(scaled "$1" "$3")
-    [ $(($2 - expected)) -ge -2 ] && [ $(($2 - expected)) -le 2 ]
-}
-
-# Kelvora is static: once drawn, its window at a larger scale shrunk to the size at scale 1
-# must look like its window at scale 1.
-kelvora_ready() { # scale shot: the triangle picture is drawn in the window
-    local scale=$1 shot=$2
-    screenshot "$shot" &&
-        [ "$(count_dark "$shot" "$(scaled 160)x$(scaled 140)+$((x + $(scaled 20)))+$((y + $(scaled 80)))")" -ge "$(scaled 400)" ]
-}
-
-# Bounzel: the ball and the button are drawn at their size times the scale.
-bounzel_ready() { # scale shot: the ball is drawn whole and clear of the button
-    local scale=$1 shot=$2 count
-    screenshot "$shot" || return 1
-    count=$(count_color "$shot" "$client" "$bounzel_red" 10%)
-    [ "$count" -ge "$(scaled "$(scaled 4500)")" ]
-}
-
-# mixed_blocks FILE GEOMETRY: the number of 2 x 2 pixel blocks within GEOMETRY (at even offsets)
-# whose pixels differ; a picture enlarged twofold from one at scale 1 has none.
-mixed_blocks() {
-    convert "$1" -crop "$2" +repage \( +clone -filter Box -resize 50% -filter Point -resize 200% \) \
-        -compose difference -composite -colorspace Gray -threshold 1% -filter Box -resize 50% \
-        -threshold 0 -format '%[fx:round(mean*w*h)]\n' info:
-}
 
 start_xvfb "$screen_size"
 declare -A width height shot ball
@@ -83,8 +48,7 @@ kelvora)
     # 1.5, where shrinking blurs most); a control or text that is cut off, moved or not grown
     # differs by more.
     for scale in "${scales[@]:1}"; do
-        convert "${shot[$scale]}" -filter Box -resize "${width[1]}x${height[1]}!" "$work_dir/shrunk.png"
-        worst=$(largest_tile_difference "${shot[1]}" "$work_dir/shrunk.png")
+        worst=$(grown_difference "${shot[$scale]}" "${shot[1]}")
         read -r difference tile <<<"$worst"
         note "largest difference of a tile between scale 1 and $scale: $difference at $tile"
         awk -v d="$difference" 'BEGIN { exit !(d <= 0.025) }' ||
@@ -95,21 +59,15 @@ kelvora)
     ;;
 bounzel)
     for scale in "${scales[@]}"; do
-        box=$(color_box "${shot[$scale]}" "${width[$scale]}x${height[$scale]}+0+0" "$bounzel_red" 10%)
-        IFS='x+' read -r bw bh _ _ <<<"$box"
-        ball[$scale]=$bw
-        # Button1 (75 x 25 at 592,384) covers its place: inside its rounded corners, none of it is
-        # sky blue.
-        button="$(scaled 68)x$(scaled 18)+$(scaled 596)+$(scaled 388)"
-        uncovered=$(count_color "${shot[$scale]}" "$button" "$bounzel_sky_blue" 2%)
+        ball[$scale]=$(ball_width "${shot[$scale]}")
+        uncovered=$(button_gaps "${shot[$scale]}")
         [ "$uncovered" -eq 0 ] || fail "at scale $scale the button's place shows $uncovered sky-blue pixels"
         near_scaled "${ball[1]}" "${ball[$scale]}" "$scale" ||
             fail "the ball is ${ball[1]} wide at 1, ${ball[$scale]} at $scale"
     done
     note "ball ${ball[1]}, ${ball[1.5]} and ${ball[2]} pixels wide; button at its place"
     # The ball's square at scale 2, on even pixels.
-    IFS='x+' read -r bw bh bx by <<<"$(color_box "${shot[2]}" "${width[2]}x${height[2]}+0+0" "$bounzel_red" 10%)"
-    picture="$((bw + 8))x$((bh + 8))+$(((bx - 4) / 2 * 2))+$(((by - 4) / 2 * 2))"
+    picture=$(ball_square "${shot[2]}")
     ;;
 esac
 

@@ -193,10 +193,11 @@ color_box() {
 # pictures of the same size in one of their 32 x 32 tiles (the mean of its grey levels, 0 to 1)
 # and that tile's place. Both are slightly blurred first, so that text drawn anew at another
 # size or on another platform compares by its ink: a control that is missing, cut off or moved
-# differs by more than text does.
+# differs by more than text does. (ImageMagick writes a point before the decimals whatever the
+# locale, which sort reads in the C locale only: the Windows checks run in a Russian one.)
 largest_tile_difference() {
     convert \( "$1" -blur 0x1.5 \) \( "$2" -blur 0x1.5 \) -compose difference -composite \
-        -colorspace Gray -crop 32x32 -format '%[fx:mean] %X%Y\n' info: | sort -g | tail -n 1
+        -colorspace Gray -crop 32x32 -format '%[fx:mean] %X%Y\n' info: | LC_ALL=C sort -g | tail -n 1
 }
 
 # same_place FILE OTHER GEOMETRY: succeeds if two screenshots show the same pixels in that place

@@ -8,11 +8,10 @@ source "$(dirname "$0")/../real/xvfb_lib.sh"
 source "$(dirname "$0")/../real/bounzel_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
+wine_ready
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/bounzel.exe"
-window=""
-found() { window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1) && [ -n "$window" ]; }
-wait_until "$wine_timeout" found || fail "no window 'Form1' appeared"
+window=$(wait_named Form1)
 read -r x y width height < <(window_geometry "$window")
 inside="${width}x${height}+${x}+${y}"
 screen="$(xdpyinfo | awk '/dimensions:/ { print $2 }')+0+0"

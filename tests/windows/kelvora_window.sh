@@ -12,10 +12,6 @@ source "$(dirname "$0")/../real/kelvora_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
-# visible_named TITLE: the id of a visible window with exactly that caption.
-visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
-gone_named() { [ -z "$(visible_named "$1")" ]; }
 # other_than WINDOW: the id of a visible window of some size other than WINDOW.
 other_than() {
     local id
@@ -34,6 +30,14 @@ dark_in() {
     screenshot "$work_dir/shot.png"
     count_dark "$work_dir/shot.png" "${w}x${h}+${x}+${y}"
 }
+# drawn_in ID LEAST: the window shows at least LEAST dark pixels, text or lines, on a light ground:
+# one not drawn yet may be black all over.
+drawn_in() {
+    local dark w h
+    dark=$(dark_in "$1")
+    read -r _ _ w h < <(window_geometry "$1")
+    [ "$dark" -ge "$2" ] && [ "$dark" -le $((w * h / 2)) ]
+}
 libreoffice_text() { # RTF -> its text as LibreOffice reads it
     local out=$work_dir/lo-$RANDOM
     mkdir -p "$out"
@@ -42,11 +46,16 @@ libreoffice_text() { # RTF -> its text as LibreOffice reads it
     cat "$out/$(basename "${1%.rtf}").txt"
 }
 
+wine_ready
 start_xvfb
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$kelvora_caption")
-shown_dark() { [ "$(dark_in "$window")" -ge 2000 ]; }
-wait_until "$wine_timeout" shown_dark || fail "the window shows almost nothing dark"
+# wait_shown: waits for the main window, until it shows its text and picture, and sets window.
+wait_shown() {
+    window=$(wait_named "$kelvora_caption")
+    wait_until "$wine_timeout" drawn_in "$window" 2000 ||
+        fail "the window shows no dark text and lines on a light ground"
+}
+wait_shown
 cp "$work_dir/shot.png" "${KELVORA_SHOTS:-$work_dir}/kelvora-windows-start.png" 2>/dev/null || true
 note "window '$kelvora_caption' shown with text and picture ($(dark_in "$window") dark pixels)"
 
@@ -79,8 +88,7 @@ xdotool windowfocus --sync "$window"
 key alt
 key Right Down Return
 about=$(wait_named "О программе ...")
-about_dark() { [ "$(dark_in "$about")" -ge 500 ]; }
-wait_until "$wine_timeout" about_dark || fail "the About window shows no text"
+wait_until "$wine_timeout" drawn_in "$about" 500 || fail "the About window shows no text"
 note "About window with its description ($(dark_in "$about") dark pixels)"
 # Wine gives a window the keyboard when it is clicked: a click on its heading, then Enter.
 read -r ax ay aw _ < <(window_geometry "$about")
@@ -97,7 +105,7 @@ note "closed with Alt+F4, exit status 0"
 
 # Again, with "x" for AB: the warning box, closed with Enter, and no report.
 start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
-window=$(wait_named "$kelvora_caption")
+wait_shown
 xdotool windowfocus --sync "$window"
 type_sides x 4 5
 focus_solve_button
