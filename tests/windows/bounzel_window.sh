@@ -10,7 +10,7 @@ source "$(dirname "$0")/wine_lib.sh"
 
 wine_ready
 start_xvfb
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/bounzel.exe"
+start_windows_program "$WINDOWS_PROGRAMS/bin/bounzel.exe"
 window=$(wait_named Form1)
 read -r x y width height < <(window_geometry "$window")
 inside="${width}x${height}+${x}+${y}"

@@ -83,8 +83,7 @@ show() {
         # The caption is the Linux build's too: its window, just ended, is to be gone first.
         wait_until "$wine_timeout" gone_named "${windows_caption[$program]}" ||
             fail "a window '${windows_caption[$program]}' stayed after its program ended"
-        start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" \
-            "$WINDOWS_PROGRAMS/bin/$program.exe"
+        start_windows_program "$WINDOWS_PROGRAMS/bin/$program.exe"
         window=$(wait_named "${windows_caption[$program]}")
     fi
     read -r x y w h < <(window_geometry "$window")

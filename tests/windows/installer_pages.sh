@@ -118,7 +118,7 @@ mkdir -p "$shots"
 note "screenshots of the pages: $shots"
 path_before=$(path_value) # (this also makes the Wine prefix)
 start_xvfb
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$installer"
+start_windows_program "$installer"
 click_through "${installer_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the installer stayed open after its finish page"
 wineserver --wait
@@ -135,7 +135,7 @@ path=$(path_value)
     fail "the PATH of all users lacks the programs' folder: $path"
 note "installed into $installed with Start-menu entries, desktop icons and the PATH"
 
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$installed\Uninstall.exe"
+start_windows_program "$installed\Uninstall.exe"
 click_through "${uninstaller_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the uninstaller stayed open after its last page"
 wineserver --wait

@@ -48,7 +48,7 @@ libreoffice_text() { # RTF -> its text as LibreOffice reads it
 
 wine_ready
 start_xvfb
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
+start_windows_program "$WINDOWS_PROGRAMS/bin/kelvora.exe"
 # wait_shown: waits for the main window, until it shows its text and picture, and sets window.
 wait_shown() {
     window=$(wait_named "$kelvora_caption")
@@ -104,7 +104,7 @@ wait_program_exit
 note "closed with Alt+F4, exit status 0"
 
 # Again, with "x" for AB: the warning box, closed with Enter, and no report.
-start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 "$wine_run" "$WINDOWS_PROGRAMS/bin/kelvora.exe"
+start_windows_program "$WINDOWS_PROGRAMS/bin/kelvora.exe"
 wait_shown
 xdotool windowfocus --sync "$window"
 type_sides x 4 5

@@ -16,6 +16,9 @@
 #                       returns when Wine's server is done with it (an installer's helpers too)
 #   wine_path FILE      the file's name as the Windows programs under Wine see it (Z: is the root)
 #   unix_path NAME      the name on this machine of a Windows file name under Wine (C:\...)
+#   start_windows_program PROGRAM [ARGUMENT...]   start_program (tests/real/xvfb_lib.sh) for a
+#                         Windows program under Wine, in the Russian session, on Qt's Windows
+#                         platform (start_program names X11's, which Wine would pass on)
 #   visible_named TITLE   the id of a visible window with exactly that caption (for wait_for)
 #   wait_named TITLE      waits for one and prints its id
 #   gone_named TITLE      no visible window has that caption (for wait_until)
@@ -52,6 +55,9 @@ in_wine() {
 wine_path() { echo "Z:${1//\//\\}"; }
 
 unix_path() { in_wine winepath -u "$1" | tr -d '\r'; }
+start_windows_program() {
+    start_program LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 QT_QPA_PLATFORM=windows "$wine_run" "$@"
+}
 visible_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 wait_named() { wait_for "$wine_timeout" visible_named "$1" || fail "no window '$1' appeared"; }
 gone_named() { [ -z "$(visible_named "$1")" ]; }
