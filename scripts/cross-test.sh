@@ -86,6 +86,37 @@ windows_session() {
         cmake/toolchains/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
 }
 
+# windows_corpus_texts BUILD: the real-world RTF documents of tests/rtf/corpus read by BUILD's
+# reader under Wine, through Windows' own code-page conversion, give the same texts as read by the
+# native reader of REFERENCE (configured with its tests here if it is not), each text kept by
+# rtf_corpus_test (KELVORA_CORPUS_TEXT) into BUILD/corpus-text/; a document read otherwise is
+# named with its code page. Run in the Windows session.
+windows_corpus_texts() {
+    local texts=$PWD/$1/corpus-text file page differ=0
+    rm -rf "$texts"
+    build_has_tests "$reference" ||
+        cmake -S . -B "$reference" -G Ninja -DBUILD_TESTING=ON >/dev/null || return
+    cmake --build "$reference" --target rtf_corpus_test >/dev/null || return
+    # The texts are kept whether the test passes or not: its verdict is the suite's.
+    KELVORA_CORPUS_TEXT=$texts/linux ctest --test-dir "$reference" -R '^rtf_corpus_test$' \
+        >/dev/null || true
+    KELVORA_CORPUS_TEXT="Z:$texts/windows" ctest --test-dir "$1" -R '^rtf_corpus_test$' \
+        >/dev/null || true
+    [ -d "$texts/linux" ] && [ -d "$texts/windows" ] || {
+        echo "rtf_corpus_test kept no texts in $texts" >&2
+        return 1
+    }
+    for file in "$texts"/linux/*.txt; do
+        file=$(basename "$file")
+        cmp -s "$texts/linux/$file" "$texts/windows/$file" && continue
+        differ=1
+        page=$(grep -ao 'ansicpg[0-9]*' "tests/rtf/corpus/${file%.txt}" | head -n 1)
+        echo "${file%.txt} (code page ${page#ansicpg}) reads otherwise on Windows" >&2
+    done
+    [ "$differ" = 0 ] &&
+        echo "-- the corpus's $(ls "$texts/linux" | wc -l) documents read as on Linux, character for character"
+}
+
 test_windows() {
     local build=build-windows qt gtest
     qt=$(scripts/build-qt-windows.sh | tail -n 1)
@@ -101,7 +132,10 @@ test_windows() {
     (
         trap 'wineserver -k 2>/dev/null' EXIT
         windows_session "$build" "$qt"
-        ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+        suite=0
+        ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || suite=1
+        windows_corpus_texts "$build" || suite=1
+        exit "$suite"
     ) || status=1
     # MinGW-w64's long double is the x87 format: every solve has the same outcome as on x86-64.
     fingerprint_compare "$build" "$reference" --same-outcomes || status=1

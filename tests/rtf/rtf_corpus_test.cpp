@@ -105,6 +105,18 @@ QByteArray FileContent(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Where KELVORA_CORPUS_TEXT names a folder, each document's text as read goes into it, NAME.txt in
+// UTF-8, so that two builds' readings can be compared (scripts/cross-test.sh windows).
+void KeepText(const QString& name, const QString& text) {
+    const QString folder = qEnvironmentVariable("KELVORA_CORPUS_TEXT");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(name + QStringLiteral(".txt")));
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0,
+             qPrintable(file.fileName()));
+}
+
 // Similarities of this run, for the summary.
 std::map<QString, double>& Measured() {
     static std::map<QString, double> measured;
@@ -206,6 +218,7 @@ private slots:
             QVERIFY2(QFile::exists(referencePath), "no text to compare with");
             reference = QString::fromUtf8(FileContent(referencePath));
         }
+        KeepText(name, document.toPlainText());
         const double similarity = TextSimilarity(document.toPlainText(), *reference);
         Measured()[name] = similarity;
         qInfo().noquote()
