@@ -34,14 +34,20 @@ namespace {
 class CNumbers {
 public:
 #ifdef _WIN32
-    CNumbers() : FPrevious(setlocale(LC_NUMERIC, nullptr)) { setlocale(LC_NUMERIC, "C"); }
-    ~CNumbers() { setlocale(LC_NUMERIC, FPrevious.c_str()); }
+    CNumbers() : FPrevious(setlocale(LC_NUMERIC, nullptr)) {
+        setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbers() {
+        setlocale(LC_NUMERIC, FPrevious.c_str());
+    }
 
 private:
     std::string FPrevious;
 #else
     CNumbers() : FPrevious(uselocale(Locale())) {}
-    ~CNumbers() { uselocale(FPrevious); }
+    ~CNumbers() {
+        uselocale(FPrevious);
+    }
 
 private:
     static locale_t Locale() {

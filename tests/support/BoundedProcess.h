@@ -45,7 +45,9 @@ public:
         });
 #endif
     }
-    ~BoundedProcess() override { KillGroup(); }
+    ~BoundedProcess() override {
+        KillGroup();
+    }
 
     // Starts the program, writes `input` to its standard input and closes it, and waits until
     // the program ends, whatever its exit status; its output is then read as from any QProcess.
