@@ -23,9 +23,15 @@
 
 namespace {
 
+// A message to standard error shows at once, after what standard output has been given before it
+// (where both are buffered, as at a Windows console).
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
+    if (stream == stderr)
+        std::fflush(stdout);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    if (stream == stderr)
+        std::fflush(stderr);
 }
 
 // The help's description, its names taken from the tables that the program reads them with.

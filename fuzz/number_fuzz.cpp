@@ -34,7 +34,7 @@ namespace {
 class CNumbers {
 public:
 #ifdef _WIN32
-    CNumbers() : FPrevious(setlocale(LC_NUMERIC, nullptr)) {
+    CNumbers() : FPrevious(Current()) {
         setlocale(LC_NUMERIC, "C");
     }
     ~CNumbers() {
@@ -42,6 +42,10 @@ public:
     }
 
 private:
+    static std::string Current() {
+        const char* name = setlocale(LC_NUMERIC, nullptr);
+        return name ? name : "C";
+    }
     std::string FPrevious;
 #else
     CNumbers() : FPrevious(uselocale(Locale())) {}

@@ -72,7 +72,11 @@ test_i386() {
 # once in a fresh prefix race to start the server (one of them then ends at once, with no output).
 # The caller stops the server (wineserver -k).
 windows_session() {
-    local temp=$PWD/$1/wine-temp
+    local temp=$PWD/$1/wine-temp name
+    # The caller's own Qt settings (a scale, a style) would reach every test through Wine.
+    for name in $(compgen -e); do
+        [[ $name != QT_* ]] || unset "$name"
+    done
     export WINEPREFIX=$PWD/$1/wine-prefix LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
     export WINEPATH="Z:${2//\//\\}\\bin" QT_FORCE_STDERR_LOGGING=1
     rm -rf "$WINEPREFIX" "$temp"
@@ -81,7 +85,7 @@ windows_session() {
         /d "Z:${temp//\//\\}" /f >/dev/null &&
         cmake/toolchains/wine-run.sh reg add 'HKCU\Environment' /v TMP /t REG_SZ \
             /d "Z:${temp//\//\\}" /f >/dev/null &&
-        wineserver --wait &&
+        timeout 300 wineserver --wait &&
         wineserver --persistent &&
         cmake/toolchains/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
 }
@@ -131,7 +135,7 @@ test_windows() {
     cmake --build "$build"
     (
         trap 'wineserver -k 2>/dev/null' EXIT
-        windows_session "$build" "$qt"
+        windows_session "$build" "$qt" || exit 1
         suite=0
         ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || suite=1
         windows_corpus_texts "$build" || suite=1

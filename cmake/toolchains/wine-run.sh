@@ -21,6 +21,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     # No Mono or Gecko installers are offered in a prefix made without a display.
     WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml=" wineboot --init >/dev/null 2>&1
-    wineserver --wait
+    timeout 300 wineserver --wait ||
+        echo "wine-run.sh: Wine's server did not end within 300 s of making $WINEPREFIX" >&2
 fi
 exec wine "$@"

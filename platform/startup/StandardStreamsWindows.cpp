@@ -86,7 +86,8 @@ void UseUtf8StandardStreams() {
             _setmode(_fileno(stream), _O_BINARY);
     // A console shows the bytes of each write on their own: a character whose UTF-8 bytes came
     // in two writes would show as two wrong ones. Output to it is written in large pieces, the
-    // rest when the program ends.
+    // rest when the program ends (kelvora-solve flushes standard output before each message to
+    // standard error, and that message at once).
     for (FILE* stream : {stdout, stderr})
         if (AtConsole(stream))
             std::setvbuf(stream, nullptr, _IOFBF, ConsoleBufferSize);

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Measuring a window shown at several scales (sourced, not run): shared by the checks of the
 # Linux build at Qt's scale factors (tests/real/high_dpi.sh) and of the Windows build at Windows'
 # display scalings (tests/windows/high_dpi.sh). It builds on xvfb_lib.sh and bounzel_lib.sh,

@@ -58,6 +58,11 @@ RunHostProgram(const QString& program, const QStringList& arguments, std::chrono
     using namespace std::chrono_literals;
     const QString name = program + u' ' + arguments.join(u' ');
     QTemporaryDir dir;
+    if (!dir.isValid()) {
+        QTest::qFail("no temporary folder for the program's output", where.file_name(),
+                     int(where.line()));
+        return std::nullopt;
+    }
     const QStringList script{QStringLiteral(HOST_RUN_SCRIPT), UnixPath(dir.path(), where),
                              QString::number(limit.count()), program};
     if (!QProcess::startDetached(QStringLiteral("/bin/sh"), script + arguments)) {

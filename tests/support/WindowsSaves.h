@@ -100,7 +100,8 @@ inline QString SystemMessage(DWORD error) {
 inline bool RefusedAs(const QString& message, const WindowsSave& save) {
     for (const Refusal& refusal : save.refusals)
         if (message.contains(refusal.words) &&
-            (refusal.error == 0 || message.endsWith(SystemMessage(refusal.error))))
+            (refusal.error == 0 || (!SystemMessage(refusal.error).isEmpty() &&
+                                    message.endsWith(SystemMessage(refusal.error)))))
             return true;
     return false;
 }

@@ -3,7 +3,8 @@
 # ball moves, and no red pixel lies outside the window in any of five screenshots.
 # Usage: bounzel_window.sh WINDOWS_PROGRAMS_FOLDER
 set -euo pipefail
-export WINDOWS_PROGRAMS=$(realpath "$1")
+WINDOWS_PROGRAMS=$(realpath "$1")
+export WINDOWS_PROGRAMS
 source "$(dirname "$0")/../real/xvfb_lib.sh"
 source "$(dirname "$0")/../real/bounzel_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"

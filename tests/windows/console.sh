@@ -16,7 +16,8 @@
 # Usage: console.sh LINUX_BUILD WINDOWS_PROGRAMS_FOLDER
 set -euo pipefail
 linux=$(realpath "$1")
-export WINDOWS_PROGRAMS=$(realpath "$2")
+WINDOWS_PROGRAMS=$(realpath "$2")
+export WINDOWS_PROGRAMS
 here=$(dirname "$0")
 source "$here/../real/xvfb_lib.sh"
 source "$here/../support/run_lib.sh"

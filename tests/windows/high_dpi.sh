@@ -13,7 +13,8 @@
 # Usage: high_dpi.sh LINUX_BUILD WINDOWS_PROGRAMS_FOLDER [SHOTS]
 set -euo pipefail
 linux_build=$(realpath "$1")
-export WINDOWS_PROGRAMS=$(realpath "$2")
+WINDOWS_PROGRAMS=$(realpath "$2")
+export WINDOWS_PROGRAMS
 shots=${3:-$(dirname "$WINDOWS_PROGRAMS")/high-dpi}
 source "$(dirname "$0")/../real/scale_lib.sh"
 source "$(dirname "$0")/../real/kelvora_lib.sh"

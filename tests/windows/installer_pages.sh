@@ -23,9 +23,9 @@ desktop="$WINEPREFIX/drive_c/users/Public/Desktop"
 environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
 # Words of the stock English pages (NSIS's, CPack's options and the Debian copyright file that
 # was the licence), none of which a Russian page shows.
-english=(welcome license agreement next back cancel install options browse destination folder
+english_words=(welcome license agreement next back cancel install options browse destination folder
     choose finish completed close uninstall upstream format contact desktop icon nullsoft setup)
-english=$(IFS='|' && echo "${english[*]}")
+english=$(IFS='|' && echo "${english_words[*]}")
 
 # The pages in the order the user meets them: the screenshot's name, the words the page must
 # show (from NSIS's Russian pages, the About text's terms and our options page), and what the
@@ -121,7 +121,7 @@ start_xvfb
 start_windows_program "$installer"
 click_through "${installer_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the installer stayed open after its finish page"
-wineserver --wait
+wine_idle
 
 for file in bin/kelvora.exe bin/kelvora-solve.exe bin/bounzel.exe bin/Qt6Widgets.dll \
     Uninstall.exe; do
@@ -138,7 +138,7 @@ note "installed into $installed with Start-menu entries, desktop icons and the P
 start_windows_program "$installed\Uninstall.exe"
 click_through "${uninstaller_pages[@]}"
 wait_until "$wine_timeout" no_wizard || fail "the uninstaller stayed open after its last page"
-wineserver --wait
+wine_idle
 for left in "$folder/bin/kelvora.exe" "$menu" "$desktop"/{Kelvora,Bounzel}.lnk; do
     [ ! -e "$left" ] || fail "the uninstaller left $left"
 done

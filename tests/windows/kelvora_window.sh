@@ -7,7 +7,8 @@
 # Usage: kelvora_window.sh LINUX_KELVORA_SOLVE WINDOWS_PROGRAMS_FOLDER
 set -euo pipefail
 linux_solve=$(realpath "$1")
-export WINDOWS_PROGRAMS=$(realpath "$2")
+WINDOWS_PROGRAMS=$(realpath "$2")
+export WINDOWS_PROGRAMS
 source "$(dirname "$0")/../real/kelvora_lib.sh"
 source "$(dirname "$0")/../support/run_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"

@@ -122,8 +122,12 @@ component_guids() { msiinfo export "$1" Component | tail -n +4 | cut -f 2 | sort
 files() { (cd "$1" && find . -type f | sort); }
 kept=$(comm -12 <(component_guids "$msi") <(component_guids "$newer_msi") | wc -l)
 shared=$(comm -12 <(files "$tree") <(files "$newer_tree") | wc -l)
-[ "$kept" -ge "$shared" ] ||
-    fail "only $kept component GUIDs are the same in both MSIs, for $shared files both have"
+# Besides the files' components, both MSIs have the same few of their own (the Start-menu entries,
+# the program folder's removal), which keep their GUIDs too.
+own=$(($(component_guids "$msi" | wc -l) - $(files "$tree" | wc -l)))
+[ "$kept" -eq $((shared + own)) ] ||
+    fail "$kept component GUIDs are the same in both MSIs, for $shared files both have and $own" \
+        "components of the MSI's own"
 
 took=$(seconds in_wine msiexec /i "$(wine_path "$newer_msi")" /qn)
 only_product "$newer"
@@ -135,7 +139,7 @@ note "$newer over $version ($took s): one product, the new files, none of the ol
 refused=0
 bounded_run 180 "$work_dir/out" "$work_dir/err" "$wine_run" msiexec /i "$(wine_path "$msi")" /qn ||
     refused=$?
-wineserver --wait
+wine_idle
 [ "$refused" != 0 ] || fail "msiexec /i of $version over $newer succeeded"
 only_product "$newer"
 installs "$newer_tree"

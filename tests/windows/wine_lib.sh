@@ -14,6 +14,7 @@
 #                shows starts with a prefix that is made and a machine that Wine leaves idle
 #   in_wine COMMAND...  runs a Windows command under Wine (bounded, 180 s), prints its output, and
 #                       returns when Wine's server is done with it (an installer's helpers too)
+#   wine_idle           waits until Wine's server has ended with all it started (bounded)
 #   wine_path FILE      the file's name as the Windows programs under Wine see it (Z: is the root)
 #   unix_path NAME      the name on this machine of a Windows file name under Wine (C:\...)
 #   start_windows_program PROGRAM [ARGUMENT...]   start_program (tests/real/xvfb_lib.sh) for a
@@ -43,13 +44,23 @@ wine_timeout=${WINE_TIMEOUT:-120}
 REAL_TIMEOUT=$wine_timeout
 # A Russian user: Wine takes the user's locale (decimal comma, code page 1251) from LANG.
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+# The caller's own Qt settings (a scale, a style) would reach the Windows programs through Wine.
+for name in $(compgen -e); do
+    [[ $name != QT_* ]] || unset "$name"
+done
 
 # After the programs the check started are stopped (xvfb_lib.sh's exit action, if sourced).
 at_exit_late 'wineserver -k 2>/dev/null'
 
 in_wine() {
     bounded_output 180 "$wine_run" "$@"
-    wineserver --wait
+    wine_idle
+}
+
+wine_idle() {
+    local out=$work_dir/wine-idle.out err=$work_dir/wine-idle.err
+    bounded_run "$wine_timeout" "$out" "$err" wineserver --wait ||
+        fail "Wine's server did not end within $wine_timeout s: $(cat "$out" "$err")"
 }
 
 wine_path() { echo "Z:${1//\//\\}"; }
@@ -70,7 +81,6 @@ wine_ready() {
     local out=$work_dir/wine-ready.out err=$work_dir/wine-ready.err start=$SECONDS
     bounded_run "$wine_timeout" "$out" "$err" "${no_display[@]}" "$wine_run" cmd /c exit 0 ||
         fail "no Windows command ran in the prefix $WINEPREFIX: $(cat "$out" "$err")"
-    bounded_run "$wine_timeout" "$out" "$err" wineserver --wait ||
-        fail "Wine's server did not end: $(cat "$out" "$err")"
+    wine_idle
     note "Wine prefix made and Wine's server ended ($((SECONDS - start)) s)"
 }
