@@ -40,6 +40,8 @@ install(FILES ${qt_bin}/Qt6Core.dll ${qt_bin}/Qt6Gui.dll ${qt_bin}/Qt6Widgets.dl
 install(FILES ${qt_plugins}/platforms/qwindows.dll ${qt_plugins}/platforms/qminimal.dll
         DESTINATION bin/plugins/platforms)
 install(FILES ${qt_plugins}/styles/qwindowsvistastyle.dll DESTINATION bin/plugins/styles)
+# The build machine's catalogue of Qt's Russian texts (qt6-translations-l10n), which Qt for Windows
+# does not carry; the Windows tests (tests/app, tests/cli) give it to the programs they run too.
 find_file(KELVORA_QT_RUSSIAN qtbase_ru.qm PATHS ${QT_HOST_PATH}/${QT6_HOST_INFO_TRANSLATIONSDIR}
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 install(FILES ${KELVORA_QT_RUSSIAN} DESTINATION bin/translations)
