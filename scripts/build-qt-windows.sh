@@ -13,11 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 toolchain=$PWD/cmake/toolchains/windows.cmake
 
-stage() { echo "-- Qt for Windows: $*" >&2; }
-
-# Debian's source version of an installed binary package: the version without a binNMU suffix.
-source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
-base_version=$(source_version qt6-base-dev-tools)
+qt_label="Qt for Windows"
+source scripts/qt_source_lib.sh
+base_version=$(qt_base_version)
 
 # Every argument that reaches Qt's configure besides the toolchain file. They and the toolchain
 # file's text (the compilers, the host tools' paths) make the key, so that a change to any of
@@ -38,52 +36,15 @@ key=$( (
     echo "$base_version"
     printf '%s\n' "${configure_args[@]}"
     cat "$toolchain"
-) | sha256sum | cut -c1-12)
+) | qt_key)
 if [ "${1:-}" = --key ]; then
     echo "$key"
     exit 0
 fi
-cache=${KELVORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora}
-root=$cache/qt-$base_version-windows-$key
+root=$(qt_cache_root windows "$key")
 prefix=$root/install
-if [ -f "$root/done" ]; then
-    stage "reused $prefix"
-    echo "$prefix"
-    exit 0
-fi
-if [ "${1:-}" = --cached ]; then
-    stage "not built: no $root/done"
-    exit 1
-fi
-rm -rf "$root"
-mkdir -p "$root"
-
-# apt-get source needs deb-src entries: the machine's own archives and suites, in a private apt
-# state of this folder, so that the machine's apt configuration stays as it is.
-apt_dir=$root/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    sed 's/^Types:.*\bdeb\b.*$/Types: deb-src/' "$file" \
-        >"$apt_dir/sources.list.d/$(basename "$file")"
-done
-if [ -f /etc/apt/sources.list ]; then
-    sed -n 's/^deb \(.*\)$/deb-src \1/p' /etc/apt/sources.list >"$apt_dir/sources.list"
-else
-    : >"$apt_dir/sources.list"
-fi
-apt_options=(-o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d" -o Debug::NoLocking=1
-    -o APT::Sandbox::User=root)
-stage "fetching the source of qt6-base $base_version"
-apt-get "${apt_options[@]}" -qq update
-(cd "$root" && apt-get "${apt_options[@]}" -qq source --download-only \
-    "qt6-base=$base_version" >/dev/null)
-# apt has checked the files against the archive's signed index; dpkg-source, which has no keys
-# to check the signature of the .dsc with, says so in its log.
-(cd "$root" && dpkg-source -x qt6-base_*.dsc >"$root/dpkg-source.log" 2>&1)
-base_src=$(ls -d "$root"/qt6-base-*/)
+qt_reuse "$root" "$prefix" "${1:-}"
+base_src=$(qt_fetch_source "$root")
 
 # build_module NAME SOURCE CMAKE-ARGUMENTS...: configures, builds and installs one Qt module.
 build_module() {
@@ -107,7 +68,7 @@ build_module() {
 
 started=$SECONDS
 build_module qtbase "$base_src" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${configure_args[@]}"
-rm -rf "$base_src" "$apt_dir"
+rm -rf "$base_src"
 touch "$root/done"
 stage "built in $((SECONDS - started)) s, $(du -sm "$prefix" | cut -f1) MB installed"
 echo "$prefix"

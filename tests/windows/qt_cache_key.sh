@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The key of the cached Qt for Windows (scripts/build-qt-windows.sh --key) follows what Qt is
-# built with, and nothing of the checkout's place: the script and the toolchain file copied
-# elsewhere give the same key; the copy with one host path set otherwise in its toolchain, or
-# with one more configure argument, gives another. Nothing is built.
+# built with, and nothing of the checkout's place: the script, its library and the toolchain file
+# copied elsewhere give the same key; the copy with one host path set otherwise in its toolchain,
+# or with one more configure argument, gives another. Nothing is built.
 # Usage: qt_cache_key.sh
 source "$(dirname "$0")/../support/check_lib.sh"
 top=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$work_dir/tree
 
 mkdir -p "$copy/scripts" "$copy/cmake/toolchains"
-cp "$top/scripts/build-qt-windows.sh" "$copy/scripts/"
+cp "$top/scripts/build-qt-windows.sh" "$top/scripts/qt_source_lib.sh" "$copy/scripts/"
 cp "$top/cmake/toolchains/windows.cmake" "$copy/cmake/toolchains/"
 copy_key() { "$copy/scripts/build-qt-windows.sh" --key; }
 key=$("$top/scripts/build-qt-windows.sh" --key)
