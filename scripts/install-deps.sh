@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# scripts/install-deps.sh run|test|windows|fresh: installs with apt-get the packages of the named
-# use that are missing. "run" is what building and starting the programs needs (./run.sh); "test"
-# is that and everything the checks, the tests and the benchmarks use (./test.sh, ./fuzz.sh);
-# "windows" what building for Windows and testing under Wine needs; "fresh" what
-# bench/fresh_start.sh needs to make a fresh machine and watch it.
+# scripts/install-deps.sh run|test|windows|web|fresh: installs with apt-get the packages of the
+# named use that are missing. "run" is what building and starting the programs needs (./run.sh);
+# "test" is that and everything the checks, the tests and the benchmarks use (./test.sh,
+# ./fuzz.sh); "windows" what building for Windows and testing under Wine needs; "web" what
+# building Qt and the programs for WebAssembly needs; "fresh" what bench/fresh_start.sh needs to
+# make a fresh machine and watch it.
 set -euo pipefail
 
 # The packages by what they serve, each set in one place.
@@ -35,6 +36,9 @@ declare -A sets=(
     # in Russian to read the installer's pages back.
     [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip wixl msitools tesseract-ocr
              tesseract-ocr-rus"
+    # WebAssembly: Debian's emscripten (with its compilers and Node.js), and the tools that fetch
+    # and unpack qt6-base's source to build Qt for it.
+    [wasm]="emscripten dpkg-dev"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
@@ -42,12 +46,13 @@ declare -A uses=(
     [run]="build show"
     [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
+    [web]="build wasm"
     [fresh]="displays machine"
 )
 
 use=${1:-}
 if [ -z "$use" ] || [ -z "${uses[$use]:-}" ]; then
-    echo "usage: $0 run|test|windows|fresh" >&2
+    echo "usage: $0 run|test|windows|web|fresh" >&2
     exit 2
 fi
 packages=()
