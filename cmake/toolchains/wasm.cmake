@@ -16,3 +16,7 @@ set(CMAKE_CXX_FLAGS_INIT -fexceptions)
 # fingerprint's table exceed the initial 16 MiB), and whose exit code is main's.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
     "-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+# The linker's JavaScript optimiser, run by Node, finds Debian's Node modules (acorn) only
+# through NODE_PATH, whatever the caller's environment.
+set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
