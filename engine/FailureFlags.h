@@ -72,8 +72,7 @@ inline constexpr bool Available = false;
 
 inline void Clear() {}
 
-template <typename Results, typename MoreResults>
-inline bool Raised(Results&, MoreResults&) {
+template <typename Results, typename MoreResults> inline bool Raised(Results&, MoreResults&) {
     return true;
 }
 

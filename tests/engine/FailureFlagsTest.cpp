@@ -122,8 +122,9 @@ TEST(FailureFlags, FlagsRaisedBeforeASolveChangeNothing) {
         (void)Failed;
         Solver.Solve(2);
         ExpectSame(StateOf(Solver), StateOf(Reference));
-        if (FailureFlags::Available)
+        if (FailureFlags::Available) {
             EXPECT_FALSE(Raised(One)) << Case.Name;
+        }
     }
 }
 
