@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/install-deps.sh run|test|windows|fresh: installs with apt-get the packages of the named
-# use that are missing. "run" is what building and starting the programs needs (./run.sh); "test"
-# is that and everything the checks, the tests and the benchmarks use (./test.sh, ./fuzz.sh);
-# "windows" what building for Windows and testing under Wine needs; "fresh" what
+# scripts/install-deps.sh run|test|windows|web|fresh: installs with apt-get the packages of the
+# named use that are missing. "run" is what building and starting the programs needs (./run.sh);
+# "test" is that and everything the checks, the tests and the benchmarks use (./test.sh,
+# ./fuzz.sh); "windows" what building for Windows and testing under Wine needs; "web" what
+# building the engine for wasm32 and testing it under Node needs; "fresh" what
 # bench/fresh_start.sh needs to make a fresh machine and watch it.
 set -euo pipefail
 
@@ -35,6 +36,9 @@ declare -A sets=(
     # in Russian to read the installer's pages back.
     [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip wixl msitools tesseract-ocr
              tesseract-ocr-rus"
+    # wasm32: emscripten, whose system libraries come prebuilt; it brings Node, which runs what it
+    # builds, and the Node modules of its JavaScript tools.
+    [web]="emscripten"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
@@ -42,12 +46,13 @@ declare -A uses=(
     [run]="build show"
     [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
+    [web]="build check web"
     [fresh]="displays machine"
 )
 
 use=${1:-}
 if [ -z "$use" ] || [ -z "${uses[$use]:-}" ]; then
-    echo "usage: $0 run|test|windows|fresh" >&2
+    echo "usage: $0 run|test|windows|web|fresh" >&2
     exit 2
 fi
 packages=()
