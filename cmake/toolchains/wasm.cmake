@@ -12,10 +12,12 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # and GoogleTest catches them, so both compiling and linking enable them.
 set(CMAKE_C_FLAGS_INIT -fexceptions)
 set(CMAKE_CXX_FLAGS_INIT -fexceptions)
-# A program for Node only, whose memory grows as it needs (GoogleTest's output and the
-# fingerprint's table exceed the initial 16 MiB), and whose exit code is main's.
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1")
+# A program for Node only, whose memory grows as it needs, and whose exit code is main's; its C
+# library prints a long double with all its digits (emscripten's default printf converts it to
+# double first, which would print the fingerprint's binary128 numbers rounded, or as inf near
+# the format's largest value).
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
+-sEXIT_RUNTIME=1 -sPRINTF_LONG_DOUBLE=1")
 # The linker's JavaScript optimiser, run by Node, finds Debian's Node modules (acorn) only
 # through NODE_PATH, whatever the caller's environment.
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
