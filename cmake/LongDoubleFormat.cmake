@@ -1,9 +1,9 @@
 # The engine computes in long double and relies on the range and precision of the x87 extended
 # format: overflow only past about 1.19e4932 and a significand of at least 64 bits. x87
-# extended (amd64, i386) and IEEE binary128 (arm64, s390x, riscv64) have both; a long double
-# that is double (armhf, some compilers) or double-double (ppc64el) has not, and the engine
-# built there would overflow at 1.8e308 or round its results differently. Configuring stops
-# on such a target instead.
+# extended (amd64, i386) and IEEE binary128 (arm64, s390x, riscv64, and wasm32 in software)
+# have both; a long double that is double (armhf, some compilers) or double-double (ppc64el)
+# has not, and the engine built there would overflow at 1.8e308 or round its results
+# differently. Configuring stops on such a target instead.
 #
 # Each property is a static_assert compiled (not run) for the target, so the check also works
 # when cross-compiling.

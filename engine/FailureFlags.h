@@ -11,7 +11,9 @@
 // flags of MXCSR see none of it), so the x87 status word alone shows every failure of the
 // engine's arithmetic, and it is read directly. Where long double is IEEE binary128 (arm64 and
 // others), its arithmetic is done by the compiler's support library, which raises the IEEE
-// flags of <cfenv> as the hardware would; they are read through <cfenv>.
+// flags of <cfenv> as the hardware would; they are read through <cfenv>. Where <cfenv> has no
+// such flags (wasm32, whose long double is binary128 in software that records none), Available
+// is false: the quick evaluation is not tried, and the checked one alone decides every solve.
 //
 // The compiler knows nothing of these flags and may move arithmetic across a plain read of
 // them, or drop an evaluation whose result is not used. So the read takes the results of the
@@ -25,6 +27,8 @@ namespace FailureFlags {
 
 // Invalid operation (bit 0), division by zero (bit 2) and overflow (bit 3) of the status word.
 inline constexpr std::uint16_t FailureMask = 0x0d;
+
+inline constexpr bool Available = true;
 
 // Clears the flags (all of them: the instruction has no finer form). It is a barrier for
 // memory too, so that no evaluation that reads memory later moves before it.
@@ -41,9 +45,11 @@ inline bool Raised(Results& Values, MoreResults& MoreValues) {
     return (Status & FailureMask) != 0;
 }
 
-#else
+#elif defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW)
 
 inline constexpr int FailureMask = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+inline constexpr bool Available = true;
 
 // Clears the flags, then a barrier for memory, so that no evaluation that reads memory later
 // moves before it.
@@ -56,6 +62,18 @@ template <typename Results, typename MoreResults>
 inline bool Raised(Results& Values, MoreResults& MoreValues) {
     asm volatile("" : "+m"(Values), "+m"(MoreValues)::"memory");
     return std::fetestexcept(FailureMask) != 0;
+}
+
+#else
+
+// No flags to read: nothing to clear, and every evaluation counts as one that may have failed,
+// so that a caller that reads them anyway falls back to its checked evaluation.
+inline constexpr bool Available = false;
+
+inline void Clear() {}
+
+template <typename Results, typename MoreResults> inline bool Raised(Results&, MoreResults&) {
+    return true;
 }
 
 #endif

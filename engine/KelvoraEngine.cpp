@@ -315,8 +315,9 @@ TSolveMethods TKelvora::GetApplicableMethods() const {
 
 // Most solves succeed: they are evaluated once without per-operation tests, and only a solve
 // that raised a failure flag (or a spurious one) is repeated with every operation checked.
+// Where the platform has no failure flags, the checked solve is the only one.
 void TKelvora::Solve(TSolveMethod Method) {
-    if (SolveUnchecked(*this, Method))
+    if (FailureFlags::Available && SolveUnchecked(*this, Method))
         return;
     // The checked solve decides. The flags it or the failed attempt raised are cleared
     // afterwards, however it ends, so that the next solve starts with clear flags.

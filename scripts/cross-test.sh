@@ -10,6 +10,8 @@
 #    reference solver come from REFERENCE, configured and built here if needed.
 #  - i386: the engine and its tests, with GoogleTest built for the target from
 #    /usr/src/googletest once, into build-i386/googletest/ (scripts/cross_lib.sh).
+#  - wasm: the engine and its tests for wasm32 with Debian's emscripten, run under Node
+#    (cmake/toolchains/node-run.sh), with GoogleTest built for it as for i386.
 #  - windows: the whole project with its tests, against Qt for Windows (scripts/build-qt-windows.sh)
 #    and GoogleTest built for Windows; every test run by CTest under Wine (the toolchain's
 #    emulator) in a fresh Wine prefix of a Russian user, build-windows/wine-prefix/. The window
@@ -59,6 +61,17 @@ test_i386() {
     engine_run build-i386 engine_tests --gtest_brief=1 || status=1
     # The x87 format gives the same outcome everywhere.
     fingerprint_compare build-i386 "$reference" --same-outcomes || status=1
+}
+
+test_wasm() {
+    engine_cross_build wasm || {
+        status=1
+        return
+    }
+    engine_run build-wasm engine_tests --gtest_brief=1 || status=1
+    # Binary128 decides the same two nearly degenerate triangles as on arm64 the other way from
+    # the x87 format (see docs/platforms.md).
+    fingerprint_compare build-wasm "$reference" --outcomes-differ-at=793,1156 || status=1
 }
 
 # windows_session BUILD QT: a fresh Wine prefix for BUILD's tests and the variables they run with:
@@ -148,9 +161,10 @@ test_windows() {
 case ${1:-} in
     arm64) test_arm64 ;;
     i386) test_i386 ;;
+    wasm) test_wasm ;;
     windows) test_windows ;;
     *)
-        echo "usage: scripts/cross-test.sh arm64|i386|windows [reference build directory]" >&2
+        echo "usage: scripts/cross-test.sh arm64|i386|wasm|windows [reference build directory]" >&2
         exit 2
         ;;
 esac

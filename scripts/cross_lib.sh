@@ -36,12 +36,16 @@ engine_cross_build() {
 }
 
 # engine_run BUILD NAME ARGUMENTS...: runs the program NAME of the engine's tests in BUILD (named
-# as the target names its executables: NAME.exe on Windows) under the build's emulator.
+# as the target names its executables: NAME.exe on Windows, NAME.js on wasm32) under the build's
+# emulator.
 engine_run() {
-    local program=$1/tests/engine/$2 emulator=()
+    local program=$1/tests/engine/$2 emulator=() suffix
     build_emulator "$1" emulator || return
     shift 2
-    [ -e "$program" ] || program=$program.exe
+    for suffix in "" .exe .js; do
+        [ ! -e "$program$suffix" ] || break
+    done
+    program=$program$suffix
     "${emulator[@]}" "$program" "$@"
 }
 

@@ -3,8 +3,8 @@
 # named use that are missing. "run" is what building and starting the programs needs (./run.sh);
 # "test" is that and everything the checks, the tests and the benchmarks use (./test.sh,
 # ./fuzz.sh); "windows" what building for Windows and testing under Wine needs; "web" what
-# building Qt and the programs for WebAssembly needs; "fresh" what bench/fresh_start.sh needs to
-# make a fresh machine and watch it.
+# building Qt, the engine and the programs for WebAssembly and testing the engine under Node
+# needs; "fresh" what bench/fresh_start.sh needs to make a fresh machine and watch it.
 set -euo pipefail
 
 # The packages by what they serve, each set in one place.
@@ -36,7 +36,8 @@ declare -A sets=(
     # in Russian to read the installer's pages back.
     [mingw]="g++-mingw-w64-x86-64-posix wine wine64 nsis unzip wixl msitools tesseract-ocr
              tesseract-ocr-rus"
-    # WebAssembly: Debian's emscripten (with its compilers and Node.js), and the tools that fetch
+    # WebAssembly: Debian's emscripten, whose system libraries come prebuilt (it brings Node, which
+    # runs what it builds, and the Node modules of its JavaScript tools), and the tools that fetch
     # and unpack qt6-base's source to build Qt for it.
     [wasm]="emscripten dpkg-dev"
     # A fresh Debian root to try the set-up in.
@@ -46,7 +47,7 @@ declare -A uses=(
     [run]="build show"
     [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
-    [web]="build wasm"
+    [web]="build check wasm"
     [fresh]="displays machine"
 )
 

@@ -84,6 +84,8 @@ TEST_P(CheckedMathTest, FailsWhereTheHardwareWouldTrap) {
 // raises a flag where the checked one fails, unless a NaN operand passes through quietly (the
 // solver rules out such operands before it computes).
 TEST_P(CheckedMathTest, PlainArithmeticRaisesAFlagWhereTheCheckedOneFails) {
+    if (!FailureFlags::Available)
+        GTEST_SKIP() << "no failure flags here: the solver evaluates only the checked arithmetic";
     const auto& Case = GetParam();
     std::array<long double, 1> Result{};
     std::array<long double, 1> Unused{};

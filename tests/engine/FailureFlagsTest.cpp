@@ -1,5 +1,5 @@
-// The failure flags as the solver reads them (the x87 status word, or <cfenv> on binary128),
-// and solves whose quick evaluation in plain arithmetic must give way to the checked one.
+// The failure flags as the solver reads them (the x87 status word, <cfenv> on binary128, none on
+// wasm32), and solves whose quick evaluation in plain arithmetic must give way to the checked one.
 #include "FailureFlags.h"
 #include "CheckedMath.h"
 #include "Exceptions.h"
@@ -42,6 +42,8 @@ bool Raised(long double Result) {
 }
 
 TEST(FailureFlags, AFailingExtendedOperationIsSeenAndClearRemovesIt) {
+    if (!FailureFlags::Available)
+        GTEST_SKIP() << "no failure flags here: the solver evaluates only the checked arithmetic";
     for (const auto& Case : Failures) {
         FailureFlags::Clear();
         EXPECT_FALSE(Raised(One + One)) << Case.Name;
@@ -54,6 +56,8 @@ TEST(FailureFlags, AFailingExtendedOperationIsSeenAndClearRemovesIt) {
 // The quick evaluation reads the flags once after several library calls, so a call must not
 // clear a flag that an operation before it raised.
 TEST(FailureFlags, LibraryFunctionsKeepAFlagRaisedBeforeThem) {
+    if (!FailureFlags::Available)
+        GTEST_SKIP() << "no failure flags here: the solver evaluates only the checked arithmetic";
     const std::array<std::pair<const char*, std::function<long double()>>, 4> Calls = {{
         {"sine", [] { return Sin(PlainReal(Argument)).Value(); }},
         {"cosine", [] { return Cos(PlainReal(Argument)).Value(); }},
@@ -68,6 +72,15 @@ TEST(FailureFlags, LibraryFunctionsKeepAFlagRaisedBeforeThem) {
             EXPECT_TRUE(Raised(Call())) << Case.Name << " before the " << Name;
         }
     FailureFlags::Clear();
+}
+
+// Where there are no flags to read, even a harmless evaluation counts as possibly failed, so
+// that whatever reads them falls back to the checked evaluation.
+TEST(FailureFlags, WithoutFlagsEveryEvaluationCountsAsFailed) {
+    if (FailureFlags::Available)
+        GTEST_SKIP() << "the failure flags are read here";
+    FailureFlags::Clear();
+    EXPECT_TRUE(Raised(One + One));
 }
 
 // All fields that a solve writes, as exact bits.
@@ -109,7 +122,9 @@ TEST(FailureFlags, FlagsRaisedBeforeASolveChangeNothing) {
         (void)Failed;
         Solver.Solve(2);
         ExpectSame(StateOf(Solver), StateOf(Reference));
-        EXPECT_FALSE(Raised(One)) << Case.Name;
+        if (FailureFlags::Available) {
+            EXPECT_FALSE(Raised(One)) << Case.Name;
+        }
     }
 }
 
