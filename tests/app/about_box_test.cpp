@@ -3,6 +3,7 @@
 #include "ExceptionHandler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -180,6 +181,7 @@ private slots:
         TAboutBox box;
         bool stillOpenAfterEscape = false;
         bool closedInTime = true;
+        bool activated = true;
         QWidget* focused = nullptr;
         const int returned = ExecAndThen(box, [&](TAboutBox& open) {
             focused = open.focusWidget();
@@ -192,18 +194,22 @@ private slots:
             else if (action == QLatin1String("space"))
                 QTest::keyClick(focused, Qt::Key_Space);
             else if (action == QLatin1String("alt+o")) {
-                // The accelerator is a window shortcut: it works in the active window.
+                // The accelerator is a window shortcut: it works in the active window. The
+                // offscreen platform of Qt for Windows may be slow to activate it, under load.
                 open.activateWindow();
-                if (QTest::qWaitForWindowActive(&open))
+                QApplication::setActiveWindow(&open);
+                activated = QTest::qWaitForWindowActive(&open);
+                if (activated)
                     QTest::keyClick(open.windowHandle(), Qt::Key_O, Qt::AltModifier);
                 // A shortcut animates the click, which lands a moment later.
-                closedInTime = QTest::qWaitFor([&open] { return !open.isVisible(); }, 2000);
+                closedInTime = QTest::qWaitFor([&open] { return !open.isVisible(); }, 5000);
             } else if (action == QLatin1String("escape")) {
                 QTest::keyClick(focused, Qt::Key_Escape);
                 stillOpenAfterEscape = open.isVisible();
             }
         });
         QCOMPARE(focused, box.OKButton);
+        QVERIFY2(activated, "the About box did not become the active window");
         QVERIFY(closedInTime);
         QCOMPARE(returned, result);
         QCOMPARE(box.result(), result);
