@@ -69,16 +69,10 @@ emsdk_environment "$root/emsdk"
 build=$root/build
 mkdir -p "$build"
 stage "configuring qtbase ($variant)"
-(cd "$build" && "$base_src/configure" -prefix "$prefix" "${configure_args[@]}") \
-    >"$root/configure.log" 2>&1 || {
-    tail -n 40 "$root/configure.log" >&2
-    exit 1
-}
+logged "$root/configure.log" end \
+    env -C "$build" "$base_src/configure" -prefix "$prefix" "${configure_args[@]}"
 stage "fetched and configured in $((SECONDS - started)) s; building qtbase"
-cmake --build "$build" >"$root/build.log" 2>&1 || {
-    grep -B5 -A20 'FAILED' "$root/build.log" | head -n 60 >&2
-    exit 1
-}
+logged "$root/build.log" failed cmake --build "$build"
 stage "installing qtbase"
 cmake --install "$build" >/dev/null
 rm -rf "$build" "$base_src"

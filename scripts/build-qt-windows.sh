@@ -51,16 +51,10 @@ build_module() {
     local name=$1 source=$2 build=$root/build-$1
     shift 2
     stage "configuring $name"
-    cmake -S "$source" -B "$build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@" \
-        >"$root/$name-configure.log" 2>&1 || {
-        tail -n 40 "$root/$name-configure.log" >&2
-        exit 1
-    }
+    logged "$root/$name-configure.log" end \
+        cmake -S "$source" -B "$build" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
     stage "building $name"
-    cmake --build "$build" >"$root/$name-build.log" 2>&1 || {
-        grep -B5 -A20 'FAILED' "$root/$name-build.log" | head -n 60 >&2
-        exit 1
-    }
+    logged "$root/$name-build.log" failed cmake --build "$build"
     stage "installing $name"
     cmake --install "$build" >/dev/null
     rm -rf "$build"

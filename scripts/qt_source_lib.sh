@@ -7,6 +7,21 @@
 # stage TEXT...: one progress line on standard error.
 stage() { echo "-- ${qt_label:?}: $*" >&2; }
 
+# logged LOG SHOWN COMMAND...: runs COMMAND with its output in LOG; when it fails, shows what of
+# the log tells why (SHOWN: "end", its last lines, as of a configure; "failed", the build's failed
+# steps) and stops the script.
+logged() {
+    local log=$1 shown=$2
+    shift 2
+    "$@" >"$log" 2>&1 && return 0
+    if [ "$shown" = failed ]; then
+        grep -B5 -A20 'FAILED' "$log" | head -n 60 >&2
+    else
+        tail -n 40 "$log" >&2
+    fi
+    exit 1
+}
+
 # source_version PACKAGE: Debian's source version of an installed binary package, the version
 # without a binNMU suffix.
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }

@@ -7,12 +7,11 @@
 // Root writes into any folder, so the cases about permissions run as the unprivileged user
 // "nobody" when the test runs as root: the test runs itself again for that one case.
 #include "BoundedProcess.h"
+#include "FolderSnapshot.h"
 #include "WindowDriver.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -46,26 +45,6 @@ void Unlock(const QString& folder) {
         if (QFileInfo(QDir(folder).filePath(QLatin1String(locked))).isDir())
             QFile::setPermissions(QDir(folder).filePath(QLatin1String(locked)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-// Every entry under the root with its kind, files with their content's hash: what a save may
-// not change.
-QMap<QString, QByteArray> Snapshot(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QByteArray content = it.fileInfo().isDir() ? "folder" : "not a regular file";
-        if (it.fileInfo().isFile()) {
-            QFile file(path);
-            content = file.open(QIODevice::ReadOnly)
-                          ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                          : QByteArray("unreadable");
-        }
-        entries.insert(QDir(root).relativeFilePath(path), content);
-    }
-    return entries;
 }
 
 bool WriteFile(const QString& path, const QByteArray& content) {
@@ -247,7 +226,7 @@ private slots:
         QVERIFY(Prepare(setup, dir.path(), name));
         // Written in place, the file itself cannot keep its old content; all else stays.
         const bool inPlace = setup == Setup::FileInReadOnlyFolder;
-        QMap<QString, QByteArray> before = Snapshot(dir.path());
+        QMap<QString, QByteArray> before = FolderSnapshot(dir.path());
         const bool existed = QFileInfo::exists(path);
 
         WindowDriver d;
@@ -274,7 +253,7 @@ private slots:
         QVERIFY2(error.text.endsWith(reason), qPrintable(error.text));
 
         // Nothing changed, no temporary file left.
-        QMap<QString, QByteArray> after = Snapshot(dir.path());
+        QMap<QString, QByteArray> after = FolderSnapshot(dir.path());
         if (inPlace) {
             QVERIFY(after.contains(name));
             after[name] = before[name];

@@ -5,9 +5,9 @@
 // device names, names that Windows trims, names outside the ANSI code page, and a folder whose
 // path is longer than MAX_PATH. With what each case expects and what it takes to set it up.
 
-#include <QCryptographicHash>
+#include "FolderSnapshot.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QList>
 #include <QMap>
@@ -167,24 +167,4 @@ inline std::unique_ptr<HeldFile> HoldAsSetUp(WindowsSetup setup, const QString& 
     if (setup == WindowsSetup::HeldNotShared)
         return std::make_unique<HeldFile>(path, 0);
     return nullptr;
-}
-
-// Every entry under the folder with its content's hash (a folder as "folder"): what a failed
-// save may not change, and where a temporary file left behind shows.
-inline QMap<QString, QByteArray> FolderSnapshot(const QString& root) {
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QByteArray content = "folder";
-        if (!it.fileInfo().isDir()) {
-            QFile file(path);
-            content = file.open(QIODevice::ReadOnly)
-                          ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
-                          : QByteArray("unreadable");
-        }
-        entries.insert(QDir(root).relativeFilePath(path), content);
-    }
-    return entries;
 }
