@@ -80,6 +80,16 @@ int ExecAndThen(TAboutBox& box, const std::function<void(TAboutBox&)>& action) {
     return box.exec();
 }
 
+// Whether a timer with an interval fires in this process. Under Wine, Qt's event dispatcher for
+// Windows gets no window when Wine cannot make one at the program's start (it warns
+// "CreateWindow() for QEventDispatcherWin32 internal window failed"); such timers never fire
+// then, and an animated click never lands.
+bool IntervalTimersFire() {
+    bool fired = false;
+    QTimer::singleShot(20, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, 2000);
+}
+
 } // namespace
 
 class AboutBoxTest : public QObject {
@@ -181,6 +191,7 @@ private slots:
         TAboutBox box;
         bool stillOpenAfterEscape = false;
         bool closedInTime = true;
+        bool timersFire = true;
         bool activated = true;
         QWidget* focused = nullptr;
         const int returned = ExecAndThen(box, [&](TAboutBox& open) {
@@ -203,6 +214,8 @@ private slots:
                     QTest::keyClick(open.windowHandle(), Qt::Key_O, Qt::AltModifier);
                 // A shortcut animates the click, which lands a moment later.
                 closedInTime = QTest::qWaitFor([&open] { return !open.isVisible(); }, 5000);
+                if (!closedInTime)
+                    timersFire = IntervalTimersFire();
             } else if (action == QLatin1String("escape")) {
                 QTest::keyClick(focused, Qt::Key_Escape);
                 stillOpenAfterEscape = open.isVisible();
@@ -210,6 +223,8 @@ private slots:
         });
         QCOMPARE(focused, box.OKButton);
         QVERIFY2(activated, "the About box did not become the active window");
+        if (!timersFire)
+            QSKIP("timers with an interval do not fire in this process (see the warning above)");
         QVERIFY(closedInTime);
         QCOMPARE(returned, result);
         QCOMPARE(box.result(), result);
