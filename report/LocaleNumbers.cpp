@@ -1,9 +1,12 @@
 #include "LocaleNumbers.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -89,6 +92,25 @@ bool IsHundredthsTie(long double value) {
            std::fmod(eighths, 2.0L) != 0;
 }
 
+// Writes the value with that many decimals, rounded exactly (ties to even), with a point as the
+// separator; the end of what it wrote, or null where the buffer is too small. A C++ library
+// without std::to_chars for floating point (emscripten's) has the C library's printf, which
+// rounds the same way but writes its locale's decimal point: that is made a point.
+char* FixedDigits(char* first, char* last, long double value, int decimals) {
+#if defined(__cpp_lib_to_chars)
+    const auto [end, error] = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    return error == std::errc() ? end : nullptr;
+#else
+    const int length = std::snprintf(first, std::size_t(last - first), "%.*Lf", decimals, value);
+    if (length < 0 || length >= last - first)
+        return nullptr;
+    std::replace_if(
+        first, first + length,
+        [](char c) { return c != '-' && !std::isalnum(static_cast<unsigned char>(c)); }, '.');
+    return first + length;
+#endif
+}
+
 } // namespace
 
 QString FormatFixed2(long double value, QChar separator) {
@@ -98,9 +120,8 @@ QString FormatFixed2(long double value, QChar separator) {
     // three decimals are exact and end in .125, .375, .625 or .875, so rounding it away from
     // zero drops the 5 and raises the digit before it by one, which never carries.
     const bool tie = IsHundredthsTie(value);
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, tie ? 3 : 2);
-    if (error != std::errc())
+    char* end = FixedDigits(buffer, buffer + sizeof buffer, value, tie ? 3 : 2);
+    if (!end)
         return QString();
     if (tie) {
         --end;     // the final 5

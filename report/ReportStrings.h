@@ -30,8 +30,9 @@ inline constexpr std::array<std::pair<std::string_view, const char*>, 12> SNumbe
 
 // The description of the number of that name; null for a name that has none.
 constexpr const char* NumberDescription(std::string_view name) {
-    const auto found = std::ranges::find(SNumberDescriptions, name,
-                                         &std::pair<std::string_view, const char*>::first);
+    const auto found =
+        std::find_if(SNumberDescriptions.begin(), SNumberDescriptions.end(),
+                     [name](const auto& description) { return description.first == name; });
     return found == SNumberDescriptions.end() ? nullptr : found->second;
 }
 

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-static_assert(std::ranges::all_of(Numbers,
-                                  [](const TNumberInfo& number) {
-                                      return NumberDescription(number.Name) != nullptr;
-                                  }),
+static_assert(std::all_of(std::begin(Numbers), std::end(Numbers),
+                          [](const TNumberInfo& number) {
+                              return NumberDescription(number.Name) != nullptr;
+                          }),
               "a number of the parameter table has no description for the warnings");
 
 QString TableName(std::string_view name) {
