@@ -7,6 +7,7 @@
 #include "ReportModel.h"
 #include "RichEdit.h"
 #include "SaveFileDialog.h"
+#include "SavedFile.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -49,4 +50,5 @@ void TMainForm::FileSaveReportActionExecute(QObject*) {
             return;
     }
     ResultsRichEdit->SaveRtf(*fileName);
+    HandOverSavedFile(*fileName);
 }

@@ -6,7 +6,9 @@
 //     the pixmaps the SVG icon engine renders at those sizes, with the sizes it reports as
 //     available (what DeferredIcon reads);
 //   record_images OUTPUT.ico ico FILE.svg SIZE...
-//     a Windows icon file of those renderings (for the programs' resources on Windows).
+//     a Windows icon file of those renderings (for the programs' resources on Windows);
+//   record_images OUTPUT.png png FILE.svg SIZE
+//     one rendering as a PNG file (a web page's icon).
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
@@ -177,18 +179,21 @@ QByteArray RecordIcon(const QString& file, const QStringList& sizes) {
     return data;
 }
 
+// The icon's rendering at one size as a PNG file.
+QByteArray PngFile(const QString& file, const QString& size) {
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (!Rendering(ReadIcon(file), file, size).save(&png, "PNG"))
+        Fail(QStringLiteral("cannot write the %1-pixel PNG of %2").arg(size, file));
+    return png.data();
+}
+
 // An ICO file: its directory (a header and one 16-byte entry per image, little-endian), then
 // each image as a PNG file, which Windows reads in icons of every size.
 QByteArray IcoFile(const QString& file, const QStringList& sizes) {
-    const QIcon icon = ReadIcon(file);
     QList<QByteArray> pngs;
-    for (const QString& size : sizes) {
-        QBuffer png;
-        png.open(QIODevice::WriteOnly);
-        if (!Rendering(icon, file, size).save(&png, "PNG"))
-            Fail(QStringLiteral("cannot write the %1-pixel PNG of %2").arg(size, file));
-        pngs << png.data();
-    }
+    for (const QString& size : sizes)
+        pngs << PngFile(file, size);
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -230,13 +235,17 @@ int main(int argc, char* argv[]) {
     const bool picture = arguments.size() == 4 && arguments[1] == QLatin1String("picture");
     const bool icon = arguments.size() >= 5 && arguments[1] == QLatin1String("icon");
     const bool ico = arguments.size() >= 4 && arguments[1] == QLatin1String("ico");
-    if (!picture && !icon && !ico)
+    const bool png = arguments.size() == 4 && arguments[1] == QLatin1String("png");
+    if (!picture && !icon && !ico && !png)
         Fail(QStringLiteral("usage: record_images OUTPUT.cpp picture NAME FILE.svg\n"
                             "       record_images OUTPUT.cpp icon NAME FILE.svg SIZE...\n"
-                            "       record_images OUTPUT.ico ico FILE.svg SIZE..."));
+                            "       record_images OUTPUT.ico ico FILE.svg SIZE...\n"
+                            "       record_images OUTPUT.png png FILE.svg SIZE"));
     QByteArray content;
     if (ico) {
         content = IcoFile(arguments[2], arguments.mid(3));
+    } else if (png) {
+        content = PngFile(arguments[2], arguments[3]);
     } else {
         const QByteArray data =
             picture ? RecordPicture(arguments[3]) : RecordIcon(arguments[3], arguments.mid(4));

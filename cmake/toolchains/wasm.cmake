@@ -8,15 +8,12 @@ set(CMAKE_CXX_COMPILER /usr/bin/em++)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/node-run.sh)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# C++ exceptions are off by default in emscripten; the engine reports failures by exceptions
-# and GoogleTest catches them, so both compiling and linking enable them.
-set(CMAKE_C_FLAGS_INIT -fexceptions)
-set(CMAKE_CXX_FLAGS_INIT -fexceptions)
+# (The top CMakeLists.txt turns C++ exceptions on, for compiling and linking.)
 # A program for Node only, whose memory grows as it needs, and whose exit code is main's; its C
 # library prints a long double with all its digits (emscripten's default printf converts it to
 # double first, which would print the fingerprint's binary128 numbers rounded, or as inf near
 # the format's largest value).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 \
 -sEXIT_RUNTIME=1 -sPRINTF_LONG_DOUBLE=1")
 # The linker's JavaScript optimiser, run by Node, finds Debian's Node modules (acorn) only
 # through NODE_PATH, whatever the caller's environment.

@@ -27,8 +27,11 @@ bool InstallCatalogue(QCoreApplication& application, const QLocale& locale,
 bool InstallQtTranslations(QCoreApplication& application, const QLocale& locale) {
     // "qtbase" holds all of Qt's texts that the programs show; "qt", which pulls in the
     // catalogues of every Qt module, is the fallback where a language has no "qtbase" of its own.
+    // They are in Qt's folder of translations, or among the program's resources where it carries
+    // them itself (in a browser page, which has no folder of Qt's).
     if (!InstallCatalogue(application, locale, {"qtbase", "qt"},
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !InstallCatalogue(application, locale, {"qtbase"}, QStringLiteral(":/qt_translations")))
         return false;
     // Ours, with the texts Qt's catalogue lacks, is installed last and so asked first.
     InstallCatalogue(application, locale, {"qt_additions"}, QStringLiteral(":/qt_additions"));

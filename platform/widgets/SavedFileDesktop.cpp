@@ -1,0 +1,3 @@
+#include "SavedFile.h"
+
+void HandOverSavedFile(const QString&) {}
