@@ -3,7 +3,7 @@
 // canvas waited for, looked at and acted on, downloads and offline reloads.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, resolve, sep } from 'node:path';
 import { gzipSync, constants as zlib } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -28,12 +28,13 @@ export const chromiumFlags = ['--enable-unsafe-swiftshader', '--use-angle=swifts
 // address, the bytes sent per path (sent) and close().
 export async function serve(folder, { gzip = false } = {}) {
     const sent = new Map();
+    const root = resolve(folder);
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
+        const file = join(root, path.endsWith('/') ? path + 'index.html' : path);
         let body;
         try {
-            if (!file.startsWith(normalize(folder) + sep)) throw new Error('outside the folder');
+            if (!file.startsWith(root + sep)) throw new Error('outside the folder');
             body = await readFile(file);
         } catch {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
@@ -182,12 +183,17 @@ export async function waitForPainted(browser, page, errors, seconds = 60) {
     });
 }
 
-// Waits until the canvas's region rect differs from the picture before; returns the new picture.
+// Waits until the canvas's region rect differs from the picture before and the canvas is the same
+// in two screenshots in a row; returns the new picture.
 export async function waitForChange(browser, page, errors, before, rect, what, seconds = 10) {
+    let previous = before;
     return waitFor(what, seconds, async () => {
         expectNoErrors(errors);
         const image = await decodePng(browser, await screenshotCanvas(page));
-        return pixelsChanged(before, image, rect) > 0 ? image : undefined;
+        const whole = { x: 0, y: 0, width: image.width, height: image.height };
+        const settled = pixelsChanged(previous, image, whole) === 0;
+        previous = image;
+        return settled && pixelsChanged(before, image, rect) > 0 ? image : undefined;
     });
 }
 
@@ -197,9 +203,24 @@ export async function clickAt(page, x, y, selector = 'canvas') {
     await page.mouse.click(box.x + x, box.y + y);
 }
 
-// Types text as key presses.
+// Types text key by key: a US keyboard's characters through Playwright's keyboard, any other
+// (Cyrillic, Greek) as a key event that carries it, since Playwright's keyboard would send those
+// as text input alone, which a Qt canvas does not take.
 export async function typeText(page, text) {
-    await page.keyboard.type(text, { delay: 20 });
+    const session = await page.context().newCDPSession(page);
+    try {
+        for (const character of text) {
+            if (/^[\x20-\x7e]$/.test(character)) {
+                await page.keyboard.type(character);
+                continue;
+            }
+            const key = { key: character, text: character, unmodifiedText: character };
+            await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+            await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
+        }
+    } finally {
+        await session.detach();
+    }
 }
 
 // Presses keys one after the other ('Enter', 'Control+A', ...).
