@@ -18,8 +18,10 @@ const centre = (rect) => [rect.x + rect.width / 2, rect.y + rect.height / 2];
 
 // What is done on the painted window and where it must show; the edit has the focus at start.
 const actions = [
-    { what: 'typed text to show in the line edit', region: edit,
+    { what: 'typed Latin text to show in the line edit', region: edit,
       act: (page) => browserLib.typeText(page, 'Kelvora 3-4-5') },
+    { what: 'typed Cyrillic and Greek text to show in the line edit', region: edit,
+      act: (page) => browserLib.typeText(page, 'αβЖ') },
     { what: 'the button to change the label', region: label,
       act: (page) => browserLib.clickAt(page, ...centre(button)) },
 ];
