@@ -1,9 +1,9 @@
 // node bench/web/web_size.mjs DIR:NAME...: what each page folder costs in the browser, in one run
 // (bench/web_size.sh tells more). For each page, DIR/index.html loading NAME.js and NAME.wasm:
-// the bytes of every file it loads as served (raw), gzip -9 encoded by the server, and brotli
-// -q 11; and the time from navigation to the first painted canvas frame, the median of five loads
-// in fresh contexts, the pages taking turns. Each figure is also given as a ratio to the first
-// page's.
+// the bytes of every file it loads as served (raw), after gzip -9 and after brotli -q 11, and in
+// all as sent by a server that gzip-encodes (zlib's level 9, as web servers do); and the time
+// from navigation to the first painted canvas frame, the median of five loads in fresh contexts,
+// the pages taking turns. Each figure is also given as a ratio to the first page's.
 import { execFile } from 'node:child_process';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -36,19 +36,23 @@ async function bytesSent(browser, page, gzip) {
     }
 }
 
-// The files the page loads with their sizes raw and gzip -9.
+// The files the page loads with their sizes as served, and the bytes sent in all when the server
+// gzip-encodes.
 async function loadedFiles(browser, page) {
     const raw = await bytesSent(browser, page, false);
-    const gzip = await bytesSent(browser, page, true);
+    const encoded = await bytesSent(browser, page, true);
     for (const program of [`/${page.name}.js`, `/${page.name}.wasm`]) {
         if (!raw.has(program)) throw new Error(`${page.folder}/index.html did not load ${program}`);
     }
-    return [...raw.keys()].sort().map((path) => ({ path, raw: raw.get(path), gzip: gzip.get(path) }));
+    page.served = [...encoded.values()].reduce((sum, bytes) => sum + bytes, 0);
+    return [...raw.keys()].sort().map((path) => ({ path, raw: raw.get(path) }));
 }
 
-// The size of a file after brotli -q 11 (half a minute for a Qt .wasm: they run side by side).
-async function brotliSize(file) {
-    const { stdout } = await promisify(execFile)('brotli', ['-q', '11', '-c', file],
+// The size of a file's output from a compressor (brotli -q 11 takes half a minute for a Qt
+// .wasm, so they run side by side).
+async function compressedSize(command, file) {
+    const [program, ...options] = command;
+    const { stdout } = await promisify(execFile)(program, [...options, file],
         { encoding: 'buffer', maxBuffer: 1 << 30 });
     return stdout.length;
 }
@@ -94,6 +98,7 @@ function report(page, reference) {
     console.log(row('file', 'raw', 'gzip -9', 'brotli -q 11'));
     for (const file of page.files) console.log(row(file.path, number(file.raw), number(file.gzip), number(file.brotli)));
     console.log(row('all', number(sum('raw')), number(sum('gzip')), number(sum('brotli'))));
+    console.log(`  sent gzip-encoded by the server (zlib level 9): ${number(page.served)} bytes in all`);
     const frame = median(page.times);
     console.log(`  first painted frame: ${Math.round(frame)} ms (median of ${loads}: ` +
         `${page.times.map(Math.round).join(', ')})`);
@@ -107,7 +112,9 @@ const browser = await browserLib.launch();
 try {
     for (const page of pages) page.files = await loadedFiles(browser, page);
     await Promise.all(pages.flatMap((page) => page.files.map(async (file) => {
-        file.brotli = await brotliSize(join(page.folder, file.path));
+        const path = join(page.folder, file.path);
+        [file.gzip, file.brotli] = await Promise.all([
+            compressedSize(['gzip', '-9', '-n', '-c'], path), compressedSize(['brotli', '-q', '11', '-c'], path)]);
     })));
     const times = await firstFrames(browser);
     pages.forEach((page, i) => { page.times = times[i]; });
