@@ -27,7 +27,10 @@ for page in "$@"; do
     fi
 done
 for tool in chromium gzip brotli node; do
-    command -v "$tool" >/dev/null || { echo "$0: no $tool; run scripts/install-deps.sh web" >&2; exit 1; }
+    if ! command -v "$tool" >/dev/null; then
+        echo "$0: no $tool; run scripts/install-deps.sh web" >&2
+        exit 1
+    fi
 done
 [ -d "$here/../tests/web/node_modules/playwright-core" ] ||
     { echo "$0: no tests/web/node_modules; run scripts/install-deps.sh web" >&2; exit 1; }

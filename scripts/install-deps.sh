@@ -95,7 +95,8 @@ fi
 # The browser checks' driver (playwright-core, pinned by tests/web/package-lock.json), installed
 # into tests/web/node_modules when it is missing or older than the lock file.
 web=$(dirname "$0")/../tests/web
-if $browser && { [ ! -d "$web/node_modules" ] || [ "$web/package-lock.json" -nt "$web/node_modules" ]; }; then
+if $browser &&
+    { [ ! -d "$web/node_modules" ] || [ "$web/package-lock.json" -nt "$web/node_modules" ]; }; then
     npm ci --prefix "$web" --no-audit --no-fund
 fi
 [ "$use" = test ] || exit 0

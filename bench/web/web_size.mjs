@@ -26,7 +26,8 @@ if (pages.length === 0) {
 async function bytesSent(browser, page, gzip) {
     const server = await browserLib.serve(page.folder, { gzip });
     try {
-        const { context, page: tab, errors } = await browserLib.openPage(browser, server.url + 'index.html');
+        const url = server.url + 'index.html';
+        const { context, page: tab, errors } = await browserLib.openPage(browser, url);
         await browserLib.waitForPainted(browser, tab, errors);
         browserLib.expectNoErrors(errors);
         await context.close();
@@ -81,7 +82,9 @@ async function firstFrames(browser) {
     try {
         const times = pages.map(() => []);
         for (let round = 0; round < loads; round++) {
-            for (const [i, server] of servers.entries()) times[i].push(await firstFrame(browser, server));
+            for (const [i, server] of servers.entries()) {
+                times[i].push(await firstFrame(browser, server));
+            }
         }
         return times;
     } finally {
@@ -96,9 +99,12 @@ function report(page, reference) {
     const sum = (key) => total(page.files, key);
     console.log(`${page.folder} (${page.name})${page === reference ? ', the reference' : ''}`);
     console.log(row('file', 'raw', 'gzip -9', 'brotli -q 11'));
-    for (const file of page.files) console.log(row(file.path, number(file.raw), number(file.gzip), number(file.brotli)));
+    for (const file of page.files) {
+        console.log(row(file.path, number(file.raw), number(file.gzip), number(file.brotli)));
+    }
     console.log(row('all', number(sum('raw')), number(sum('gzip')), number(sum('brotli'))));
-    console.log(`  sent gzip-encoded by the server (zlib level 9): ${number(page.served)} bytes in all`);
+    console.log(`  sent gzip-encoded by the server (zlib level 9): ${number(page.served)} bytes` +
+        ' in all');
     const frame = median(page.times);
     console.log(`  first painted frame: ${Math.round(frame)} ms (median of ${loads}: ` +
         `${page.times.map(Math.round).join(', ')})`);
@@ -114,7 +120,9 @@ try {
     await Promise.all(pages.flatMap((page) => page.files.map(async (file) => {
         const path = join(page.folder, file.path);
         [file.gzip, file.brotli] = await Promise.all([
-            compressedSize(['gzip', '-9', '-n', '-c'], path), compressedSize(['brotli', '-q', '11', '-c'], path)]);
+            compressedSize(['gzip', '-9', '-n', '-c'], path),
+            compressedSize(['brotli', '-q', '11', '-c'], path),
+        ]);
     })));
     const times = await firstFrames(browser);
     pages.forEach((page, i) => { page.times = times[i]; });

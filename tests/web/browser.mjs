@@ -21,19 +21,20 @@ const mimeTypes = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
-// Chromium's flags (launch adds headless):  WebGL drawn by SwiftShader (there is no GPU here).
+// Chromium's flags besides headless, which launch adds: WebGL drawn in software by SwiftShader,
+// as there is no GPU.
 export const chromiumFlags = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
 
-// Serves folder on 127.0.0.1 at a free port; { gzip: true } sends gzip -9 bodies. Returns the
-// address, the bytes sent per path (sent) and close().
+// Serves folder on 127.0.0.1 at a free port; with { gzip: true } it gzip-encodes (zlib's level 9)
+// for a browser that accepts it. Returns the address, the bytes sent per path (sent) and close().
 export async function serve(folder, { gzip = false } = {}) {
     const sent = new Map();
     const root = resolve(folder);
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-        const file = join(root, path.endsWith('/') ? path + 'index.html' : path);
-        let body;
+        let path, file, body;
         try {
+            path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+            file = join(root, path.endsWith('/') ? path + 'index.html' : path);
             if (!file.startsWith(root + sep)) throw new Error('outside the folder');
             body = await readFile(file);
         } catch {
@@ -65,9 +66,11 @@ export function launch() {
     return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
 }
 
-// A page in a fresh context (empty cache) with the browser language locale ('en-US', 'ru-RU');
-// returns the context, the page and the list of errors it collects as it runs.
-export async function newPage(browser, { locale = 'en-US', viewport = { width: 800, height: 600 } } = {}) {
+// A page in a fresh context (empty cache), options { locale, viewport }: the browser language
+// ('en-US', 'ru-RU') and the window's size in CSS pixels; returns the context, the page and the
+// list of errors it collects as it runs.
+export async function newPage(browser, options = {}) {
+    const { locale = 'en-US', viewport = { width: 800, height: 600 } } = options;
     const context = await browser.newContext({ locale, viewport, acceptDownloads: true });
     const page = await context.newPage();
     const errors = [];
@@ -111,7 +114,9 @@ export async function screenshotCanvas(page, selector = 'canvas') {
 // A blank page of its own per browser, where the browser's decoder reads screenshots.
 const decoders = new WeakMap();
 function decoderPage(browser) {
-    if (!decoders.has(browser)) decoders.set(browser, browser.newContext().then((context) => context.newPage()));
+    if (!decoders.has(browser)) {
+        decoders.set(browser, browser.newContext().then((context) => context.newPage()));
+    }
     return decoders.get(browser);
 }
 
@@ -126,15 +131,20 @@ export async function decodePng(browser, png) {
         context2d.drawImage(bitmap, 0, 0);
         const rgba = context2d.getImageData(0, 0, bitmap.width, bitmap.height).data;
         let binary = '';
-        for (let i = 0; i < rgba.length; i += 0x8000) binary += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
+        for (let i = 0; i < rgba.length; i += 0x8000) {
+            binary += String.fromCharCode(...rgba.subarray(i, i + 0x8000));
+        }
         return { width: bitmap.width, height: bitmap.height, base64: btoa(binary) };
     }, png.toString('base64'));
     return { width, height, data: Buffer.from(base64, 'base64') };
 }
 
+// The rectangle of a whole image.
+const whole = (image) => ({ x: 0, y: 0, width: image.width, height: image.height });
+
 // How many pixels of image, inside rect { x, y, width, height } (the whole image by default),
 // differ from the first of them: 0 for a uniform picture.
-export function pixelsUnlikeFirst(image, rect = { x: 0, y: 0, width: image.width, height: image.height }) {
+export function pixelsUnlikeFirst(image, rect = whole(image)) {
     const at = (x, y) => image.data.readUInt32BE((y * image.width + x) * 4);
     const first = at(rect.x, rect.y);
     let count = 0;
@@ -175,9 +185,8 @@ export async function waitForPainted(browser, page, errors, seconds = 60) {
     return waitFor('the canvas to be painted', seconds, async () => {
         expectNoErrors(errors);
         const image = await decodePng(browser, await screenshotCanvas(page));
-        const whole = { x: 0, y: 0, width: image.width, height: image.height };
-        const settled = previous && previous.width === image.width && previous.height === image.height &&
-            pixelsChanged(previous, image, whole) === 0;
+        const settled = previous && previous.width === image.width &&
+            previous.height === image.height && pixelsChanged(previous, image, whole(image)) === 0;
         previous = image;
         return settled && pixelsUnlikeFirst(image) > 0 ? image : undefined;
     });
@@ -190,8 +199,7 @@ export async function waitForChange(browser, page, errors, before, rect, what, s
     return waitFor(what, seconds, async () => {
         expectNoErrors(errors);
         const image = await decodePng(browser, await screenshotCanvas(page));
-        const whole = { x: 0, y: 0, width: image.width, height: image.height };
-        const settled = pixelsChanged(previous, image, whole) === 0;
+        const settled = pixelsChanged(previous, image, whole(image)) === 0;
         previous = image;
         return settled && pixelsChanged(before, image, rect) > 0 ? image : undefined;
     });
@@ -237,7 +245,7 @@ export async function captureDownload(page, action, seconds = 30) {
     return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
 }
 
-// Takes the context off the network and reloads the page (a service worker must answer).
+// Takes the context off the network and reloads the page (only a service worker can answer).
 export async function reloadOffline(context, page) {
     await context.setOffline(true);
     await page.reload();
@@ -262,7 +270,8 @@ export async function watchFirstFrame(context, selector = 'canvas') {
                 copy.height = canvas.height;
                 const context2d = copy.getContext('2d', { willReadFrequently: true });
                 context2d.drawImage(canvas, 0, 0);
-                const pixels = new Uint32Array(context2d.getImageData(0, 0, copy.width, copy.height).data.buffer);
+                const { data } = context2d.getImageData(0, 0, copy.width, copy.height);
+                const pixels = new Uint32Array(data.buffer);
                 if (pixels.some((pixel) => pixel !== pixels[0])) {
                     window.firstPaintedFrame = performance.now();
                     return;

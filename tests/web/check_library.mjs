@@ -28,7 +28,8 @@ try {
     const download = await browserLib.captureDownload(page, () => browserLib.clickAt(page, 50, 50));
     const expected = await readFile(folder + 'note.txt');
     if (download.name !== 'note.txt' || !download.bytes.equals(expected)) {
-        throw new Error(`downloaded ${download.name} (${download.bytes.length} bytes), not note.txt as on disk`);
+        const got = `${download.name} (${download.bytes.length} bytes)`;
+        throw new Error(`downloaded ${got}, not note.txt as on disk`);
     }
     console.log('-- downloaded note.txt');
 
@@ -37,7 +38,9 @@ try {
     await server.close();
     await browserLib.reloadOffline(context, page);
     await browserLib.waitForPainted(browser, page, errors);
-    if (await page.evaluate(() => navigator.onLine)) throw new Error('the page is online after reloadOffline');
+    if (await page.evaluate(() => navigator.onLine)) {
+        throw new Error('the page is online after reloadOffline');
+    }
     browserLib.expectNoErrors(errors);
     console.log('-- reloaded offline from the service worker');
 } catch (error) {

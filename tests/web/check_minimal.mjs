@@ -31,9 +31,12 @@ const browser = await browserLib.launch();
 let failure;
 try {
     const locale = 'ru-RU';
-    const { page, errors } = await browserLib.openPage(browser, server.url + 'index.html', { locale });
+    const url = server.url + 'index.html';
+    const { page, errors } = await browserLib.openPage(browser, url, { locale });
     const language = await page.evaluate(() => navigator.language);
-    if (language !== locale) throw new Error(`the browser's language is ${language}, not ${locale}`);
+    if (language !== locale) {
+        throw new Error(`the browser's language is ${language}, not ${locale}`);
+    }
     let picture = await browserLib.waitForPainted(browser, page, errors);
     console.log(`-- painted: ${browserLib.pixelsUnlikeFirst(picture)} pixels unlike the first`);
     for (const { what, region, act } of actions) {
