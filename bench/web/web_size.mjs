@@ -37,16 +37,18 @@ async function bytesSent(browser, page, gzip) {
     }
 }
 
-// The files the page loads with their sizes as served, and the bytes sent in all when the server
-// gzip-encodes.
+// The files the page loads with their sizes as served (files), and the bytes sent in all when the
+// server gzip-encodes (served).
 async function loadedFiles(browser, page) {
     const raw = await bytesSent(browser, page, false);
     const encoded = await bytesSent(browser, page, true);
     for (const program of [`/${page.name}.js`, `/${page.name}.wasm`]) {
         if (!raw.has(program)) throw new Error(`${page.folder}/index.html did not load ${program}`);
     }
-    page.served = [...encoded.values()].reduce((sum, bytes) => sum + bytes, 0);
-    return [...raw.keys()].sort().map((path) => ({ path, raw: raw.get(path) }));
+    return {
+        files: [...raw.keys()].sort().map((path) => ({ path, raw: raw.get(path) })),
+        served: [...encoded.values()].reduce((sum, bytes) => sum + bytes, 0),
+    };
 }
 
 // The size of a file's output from a compressor (brotli -q 11 takes half a minute for a Qt
@@ -116,7 +118,7 @@ function report(page, reference) {
 
 const browser = await browserLib.launch();
 try {
-    for (const page of pages) page.files = await loadedFiles(browser, page);
+    for (const page of pages) Object.assign(page, await loadedFiles(browser, page));
     await Promise.all(pages.flatMap((page) => page.files.map(async (file) => {
         const path = join(page.folder, file.path);
         [file.gzip, file.brotli] = await Promise.all([

@@ -178,30 +178,37 @@ export async function waitFor(what, seconds, probe) {
     }
 }
 
-// Waits until the canvas shows a picture that is not uniform and is the same in two screenshots
-// in a row (drawn and settled), failing early on a page error; returns the decoded picture.
-export async function waitForPainted(browser, page, errors, seconds = 60) {
+// Whether a canvas's picture is the same as the one before (the first never is).
+function sameAs(previous, image) {
+    return previous !== undefined && previous.width === image.width &&
+        previous.height === image.height && pixelsChanged(previous, image, whole(image)) === 0;
+}
+
+// Waits until the canvas shows a picture that is not uniform and, unless settled is false (for a
+// canvas that keeps moving, as Bounzel's), is the same in two screenshots in a row; fails early on
+// a page error. Returns the decoded picture.
+export async function waitForPainted(browser, page, errors, { seconds = 60, settled = true } = {}) {
     let previous;
     return waitFor('the canvas to be painted', seconds, async () => {
         expectNoErrors(errors);
         const image = await decodePng(browser, await screenshotCanvas(page));
-        const settled = previous && previous.width === image.width &&
-            previous.height === image.height && pixelsChanged(previous, image, whole(image)) === 0;
+        const steady = !settled || sameAs(previous, image);
         previous = image;
-        return settled && pixelsUnlikeFirst(image) > 0 ? image : undefined;
+        return steady && pixelsUnlikeFirst(image) > 0 ? image : undefined;
     });
 }
 
-// Waits until the canvas's region rect differs from the picture before and the canvas is the same
-// in two screenshots in a row; returns the new picture.
-export async function waitForChange(browser, page, errors, before, rect, what, seconds = 10) {
+// Waits until the canvas's region rect differs from the picture before and, unless settled is
+// false, the canvas is the same in two screenshots in a row; returns the new picture.
+export async function waitForChange(browser, page, errors, before, rect, what,
+                                    { seconds = 10, settled = true } = {}) {
     let previous = before;
     return waitFor(what, seconds, async () => {
         expectNoErrors(errors);
         const image = await decodePng(browser, await screenshotCanvas(page));
-        const settled = pixelsChanged(previous, image, whole(image)) === 0;
+        const steady = !settled || sameAs(previous, image);
         previous = image;
-        return settled && pixelsChanged(before, image, rect) > 0 ? image : undefined;
+        return steady && pixelsChanged(before, image, rect) > 0 ? image : undefined;
     });
 }
 

@@ -37,7 +37,8 @@ try {
         (await page.evaluate(() => navigator.serviceWorker.controller !== null)) || undefined);
     await server.close();
     await browserLib.reloadOffline(context, page);
-    await browserLib.waitForPainted(browser, page, errors);
+    // Painted at all is enough here (the wait without settling, as for a moving canvas).
+    await browserLib.waitForPainted(browser, page, errors, { settled: false });
     if (await page.evaluate(() => navigator.onLine)) {
         throw new Error('the page is online after reloadOffline');
     }
