@@ -166,7 +166,7 @@ export function pixelsChanged(before, after, rect) {
     return count;
 }
 
-// Calls probe every 100 ms until it returns something other than undefined, and returns that;
+// Calls probe, 100 ms apart, until it returns something other than undefined, and returns that;
 // throws "waited S s for WHAT" when it has not within the seconds.
 export async function waitFor(what, seconds, probe) {
     const deadline = Date.now() + seconds * 1000;
