@@ -3,8 +3,9 @@
 # named use that are missing. "run" is what building and starting the programs needs (./run.sh);
 # "test" is that and everything the checks, the tests and the benchmarks use (./test.sh,
 # ./fuzz.sh); "windows" what building for Windows and testing under Wine needs; "web" what
-# building Qt, the engine and the programs for WebAssembly and testing the engine under Node
-# needs; "fresh" what bench/fresh_start.sh needs to make a fresh machine and watch it.
+# building Qt, the engine and the programs for WebAssembly, testing the engine under Node and the
+# pages in Chromium (tests/web/, with its npm packages) and the web benchmark need; "fresh" what
+# bench/fresh_start.sh needs to make a fresh machine and watch it.
 set -euo pipefail
 
 # The packages by what they serve, each set in one place.
@@ -40,6 +41,9 @@ declare -A sets=(
     # runs what it builds, and the Node modules of its JavaScript tools), and the tools that fetch
     # and unpack qt6-base's source to build Qt for it.
     [wasm]="emscripten dpkg-dev"
+    # The pages in a browser: Debian's Chromium, which the browser checks drive headless, and
+    # brotli, which the web benchmark compresses with.
+    [browser]="chromium brotli"
     # A fresh Debian root to try the set-up in.
     [machine]="debootstrap"
 )
@@ -47,7 +51,7 @@ declare -A uses=(
     [run]="build show"
     [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
-    [web]="build check wasm"
+    [web]="build check wasm browser"
     [fresh]="displays machine"
 )
 
@@ -61,6 +65,13 @@ for set in ${uses[$use]}; do
     read -r -d '' -a listed <<<"${sets[$set]}" || true
     packages+=("${listed[@]}")
 done
+browser=false
+[[ " ${uses[$use]} " != *" browser "* ]] || browser=true
+# The browser checks' driver comes from npm: Debian's npm only where there is no npm command, so
+# that a Node installed otherwise, with its own npm, is left as it is.
+if $browser && ! command -v npm >/dev/null; then
+    packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -79,6 +90,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     done
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The browser checks' driver (playwright-core, pinned by tests/web/package-lock.json), installed
+# into tests/web/node_modules when it is missing or older than the lock file.
+web=$(dirname "$0")/../tests/web
+if $browser &&
+    { [ ! -d "$web/node_modules" ] || [ "$web/package-lock.json" -nt "$web/node_modules" ]; }; then
+    npm ci --prefix "$web" --no-audit --no-fund
 fi
 [ "$use" = test ] || exit 0
 
