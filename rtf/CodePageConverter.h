@@ -6,7 +6,8 @@
 
 // Decodes the bytes of one code page, given by its Windows number, through the conversion of the
 // system the program runs on: Qt's codecs (ICU) where Qt has them, Windows' own conversion on
-// Windows. Stateless: every call decodes whole characters of its own bytes.
+// Windows, the C library's iconv in a browser. Stateless: every call decodes whole characters of
+// its own bytes.
 class CodePageConverter {
 public:
     // Prepares for the code page; false, changing nothing, where there is no conversion for it.
