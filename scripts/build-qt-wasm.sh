@@ -46,10 +46,13 @@ if [ "$variant" = asyncify ]; then
 fi
 # Qt's host tools' CMake packages, where Debian installs them.
 configure_args+=(-- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
+# Our changes to Qt's source for the browser, each a patch with its reason at its head.
+patches=(scripts/qt-patches/wasm-*.patch)
 base_version=$(qt_base_version)
 key=$( (
     echo "$base_version"
     printf '%s\n' "${configure_args[@]}"
+    cat "${patches[@]}"
     emsdk_toolchain_versions
 ) | qt_key)
 if [ "$mode" = --key ]; then
@@ -62,6 +65,10 @@ qt_reuse "$root" "$prefix" "$mode"
 
 started=$SECONDS
 base_src=$(qt_fetch_source "$root")
+for patch in "${patches[@]}"; do
+    stage "applying $(basename "$patch")"
+    patch -d "$base_src" -p1 --quiet <"$patch"
+done
 # The EMSDK folder stays beside the installed Qt: Qt's CMake files for wasm load emscripten's
 # toolchain file through it.
 emsdk_make "$root/emsdk"
