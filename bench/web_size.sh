@@ -8,7 +8,7 @@
 # pages taking turns. Each page's figures are also given as ratios to the first page's, the
 # reference. The work is done by bench/web/web_size.mjs; bench/README.md tells more.
 # Usage: bench/web_size.sh REFERENCE_DIR:NAME [OTHER_DIR:NAME...]
-#   e.g. bench/web_size.sh build-web/minimal-default:minimal build-web/minimal-oz:minimal
+#   e.g. bench/web_size.sh build-web-minimal-default:minimal build-web-minimal-oz:minimal
 # Needs scripts/install-deps.sh web (Chromium, brotli, tests/web/node_modules). About a minute for
 # two to four pages of Qt's size: half a minute of brotli -q 11 (the pages' files side by side)
 # and seven loads a page.

@@ -51,7 +51,7 @@ declare -A uses=(
     [run]="build show"
     [test]="build show check displays readers sanitizers cross arm64"
     [windows]="build show check displays readers mingw"
-    [web]="build check wasm browser"
+    [web]="build show check wasm browser"
     [fresh]="displays machine"
 )
 

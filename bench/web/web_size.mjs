@@ -5,6 +5,7 @@
 // from navigation to the first painted canvas frame, the median of five loads in fresh contexts,
 // the pages taking turns. Each figure is also given as a ratio to the first page's.
 import { execFile } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import * as browserLib from '../../tests/web/browser.mjs';
@@ -14,7 +15,11 @@ const loads = 5;
 const pages = process.argv.slice(2).map((argument) => {
     const colon = argument.lastIndexOf(':');
     if (colon <= 0) throw new Error(`not DIR:NAME: ${argument}`);
-    return { folder: argument.slice(0, colon), name: argument.slice(colon + 1) };
+    const folder = argument.slice(0, colon);
+    const name = argument.slice(colon + 1);
+    // A folder of several programs has a page of each, NAME.html.
+    const html = existsSync(join(folder, `${name}.html`)) ? `${name}.html` : 'index.html';
+    return { folder, name, html };
 });
 if (pages.length === 0) {
     console.error('usage: node bench/web/web_size.mjs REFERENCE_DIR:NAME [OTHER_DIR:NAME...]');
@@ -26,8 +31,9 @@ if (pages.length === 0) {
 async function bytesSent(browser, page, gzip) {
     const server = await browserLib.serve(page.folder, { gzip });
     try {
-        const url = server.url + 'index.html';
-        const { context, page: tab, errors } = await browserLib.openPage(browser, url);
+        const url = server.url + page.html;
+        const { context, page: tab, errors } = await browserLib.openPage(browser, url,
+                                                                         pageOptions);
         await browserLib.waitForPainted(browser, tab, errors);
         browserLib.expectNoErrors(errors);
         await context.close();
@@ -43,7 +49,7 @@ async function loadedFiles(browser, page) {
     const raw = await bytesSent(browser, page, false);
     const encoded = await bytesSent(browser, page, true);
     for (const program of [`/${page.name}.js`, `/${page.name}.wasm`]) {
-        if (!raw.has(program)) throw new Error(`${page.folder}/index.html did not load ${program}`);
+        if (!raw.has(program)) throw new Error(`${page.folder}/${page.html} did not load ${program}`);
     }
     return {
         files: [...raw.keys()].sort().map((path) => ({ path, raw: raw.get(path) })),
@@ -61,16 +67,21 @@ async function compressedSize(command, file) {
 }
 
 // One load in a fresh context: ms from navigation to the first painted canvas frame.
-async function firstFrame(browser, server) {
-    const { context, page, errors } = await browserLib.newPage(browser);
+async function firstFrame(browser, server, html) {
+    const { context, page, errors } = await browserLib.newPage(browser, pageOptions);
     try {
         await browserLib.watchFirstFrame(context);
-        await page.goto(server.url + 'index.html');
+        await page.goto(server.url + html);
         return await browserLib.firstPaintedFrame(page, errors);
     } finally {
         await context.close();
     }
 }
+
+// Service workers are kept off: a page's worker fetches the rest of its folder (the other
+// program's files) in the background on the first visit, which is not the cost of the page's
+// first frame.
+const pageOptions = { serviceWorkers: 'block' };
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const total = (files, key) => files.reduce((sum, file) => sum + file[key], 0);
@@ -85,7 +96,7 @@ async function firstFrames(browser) {
         const times = pages.map(() => []);
         for (let round = 0; round < loads; round++) {
             for (const [i, server] of servers.entries()) {
-                times[i].push(await firstFrame(browser, server));
+                times[i].push(await firstFrame(browser, server, pages[i].html));
             }
         }
         return times;

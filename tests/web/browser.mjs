@@ -66,12 +66,15 @@ export function launch() {
     return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
 }
 
-// A page in a fresh context (empty cache), options { locale, viewport }: the browser language
-// ('en-US', 'ru-RU') and the window's size in CSS pixels; returns the context, the page and the
-// list of errors it collects as it runs.
+// A page in a fresh context (empty cache), options { locale, viewport, serviceWorkers }: the
+// browser language ('en-US', 'ru-RU'), the window's size in CSS pixels, and 'block' to keep
+// service workers off; returns the context, the page and the list of errors it collects as it
+// runs.
 export async function newPage(browser, options = {}) {
-    const { locale = 'en-US', viewport = { width: 800, height: 600 } } = options;
-    const context = await browser.newContext({ locale, viewport, acceptDownloads: true });
+    const { locale = 'en-US', viewport = { width: 800, height: 600 }, serviceWorkers = 'allow' } =
+        options;
+    const context = await browser.newContext({ locale, viewport, serviceWorkers,
+                                               acceptDownloads: true });
     const page = await context.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -140,7 +143,7 @@ export async function decodePng(browser, png) {
 }
 
 // The rectangle of a whole image.
-const whole = (image) => ({ x: 0, y: 0, width: image.width, height: image.height });
+export const whole = (image) => ({ x: 0, y: 0, width: image.width, height: image.height });
 
 // How many pixels of image, inside rect { x, y, width, height } (the whole image by default),
 // differ from the first of them: 0 for a uniform picture.
