@@ -3,12 +3,13 @@
 # the version of qt6-base-dev-tools) with Debian's emscripten and Debian's host tools (moc, rcc,
 # uic through -qt-host-path): Core, Gui, Widgets and the wasm platform plug-in, static, release.
 # With Asyncify (the default) a modal dialog's exec() returns to the browser while it waits, as
-# the programs' message boxes need; --no-asyncify builds without it, smaller. It goes into a cache
+# the programs' message boxes need; --no-asyncify builds without it, smaller; --slim with it and
+# without the parts of Qt Widgets and Gui the programs do not use. It goes into a cache
 # folder outside the checkout, named by a key of the version, the options and the toolchain, and
 # is reused while they match.
 # Prints the prefix of the installed Qt as its last line. A build with it (PREFIX/bin/qt-cmake)
 # needs EMSDK set to the EMSDK folder beside it, PREFIX/../emsdk, and NODE_PATH=/usr/share/nodejs.
-# Usage: scripts/build-qt-wasm.sh [--asyncify|--no-asyncify] [--key|--cached]   (--key prints the
+# Usage: scripts/build-qt-wasm.sh [--asyncify|--no-asyncify|--slim] [--key|--cached]   (--key prints the
 # key and stops; --cached prints the prefix when this Qt is built and cached, and fails without
 # building it otherwise; KELVORA_CACHE overrides ~/.cache/kelvora)
 set -euo pipefail
@@ -23,9 +24,10 @@ for argument in "$@"; do
     case $argument in
         --asyncify) variant=asyncify ;;
         --no-asyncify) variant=plain ;;
+        --slim) variant=slim ;;
         --key | --cached) mode=$argument ;;
         *)
-            echo "usage: $0 [--asyncify|--no-asyncify] [--key|--cached]" >&2
+            echo "usage: $0 [--asyncify|--no-asyncify|--slim] [--key|--cached]" >&2
             exit 2
             ;;
     esac
@@ -41,8 +43,19 @@ configure_args=(
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent
     -no-feature-xml -no-feature-dbus
 )
-if [ "$variant" = asyncify ]; then
+if [ "$variant" != plain ]; then
     configure_args+=(-device-option QT_EMSCRIPTEN_ASYNCIFY=1)
+fi
+# The slim variant also leaves out the widgets, dialogs, image formats and text formats that
+# neither program nor the dialogs they open (message boxes, Qt's file dialog) use.
+if [ "$variant" = slim ]; then
+    for feature in graphicsview mdiarea calendarwidget datetimeedit dial lcdnumber dockwidget \
+        toolbox wizard colordialog fontdialog fontcombobox progressdialog errormessage \
+        splashscreen syntaxhighlighter undocommand undostack undogroup undoview keysequenceedit \
+        columnview tablewidget treewidget movie gif jpeg imageformat_bmp imageformat_ppm \
+        imageformat_xbm textodfwriter textmarkdownreader textmarkdownwriter pdf; do
+        configure_args+=(-no-feature-$feature)
+    done
 fi
 # Qt's host tools' CMake packages, where Debian installs them.
 configure_args+=(-- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)

@@ -2,22 +2,23 @@
 # Builds bench/web/minimal/ for the browser into BUILD (the page folder: index.html, minimal.js,
 # minimal.wasm, qtloader.js), with Qt for WebAssembly from scripts/build-qt-wasm.sh.
 #   --no-asyncify   with the Qt built without Asyncify (the default is the Asyncify one)
+#   --slim          with the Qt the programs' page is built with (Asyncify, unused parts left out)
 #   --flags=FLAGS   compile and link flags added to Release's (e.g. --flags=-Oz)
 #   --wasm-opt      then runs Debian's wasm-opt -Oz over minimal.wasm
-# Usage: bench/web/build_minimal.sh BUILD [--no-asyncify] [--flags=FLAGS] [--wasm-opt]
+# Usage: bench/web/build_minimal.sh BUILD [--no-asyncify|--slim] [--flags=FLAGS] [--wasm-opt]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build=${1:?usage: $0 BUILD [--no-asyncify] [--flags=FLAGS] [--wasm-opt]}
+build=${1:?usage: $0 BUILD [--no-asyncify|--slim] [--flags=FLAGS] [--wasm-opt]}
 shift
 qt_args=() flags="" wasm_opt=false
 for argument in "$@"; do
     case $argument in
-        --no-asyncify) qt_args+=(--no-asyncify) ;;
+        --no-asyncify | --slim) qt_args+=("$argument") ;;
         --flags=*) flags=${argument#--flags=} ;;
         --wasm-opt) wasm_opt=true ;;
         *)
-            echo "usage: $0 BUILD [--no-asyncify] [--flags=FLAGS] [--wasm-opt]" >&2
+            echo "usage: $0 BUILD [--no-asyncify|--slim] [--flags=FLAGS] [--wasm-opt]" >&2
             exit 2
             ;;
     esac

@@ -1,11 +1,11 @@
-// node bench/web/web_size.mjs DIR:NAME...: what each page folder costs in the browser, in one run
-// (bench/web_size.sh tells more). For each page, DIR/index.html loading NAME.js and NAME.wasm:
+// node bench/web/web_size.mjs DIR:NAME[:PAGE]...: what each page folder costs in the browser, in
+// one run (bench/web_size.sh tells more). For each page, DIR/index.html (or DIR/PAGE) loading
+// NAME.js and NAME.wasm:
 // the bytes of every file it loads as served (raw), after gzip -9 and after brotli -q 11, and in
 // all as sent by a server that gzip-encodes (zlib's level 9, as web servers do); and the time
 // from navigation to the first painted canvas frame, the median of five loads in fresh contexts,
 // the pages taking turns. Each figure is also given as a ratio to the first page's.
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import * as browserLib from '../../tests/web/browser.mjs';
@@ -13,28 +13,27 @@ import * as browserLib from '../../tests/web/browser.mjs';
 const loads = 5;
 
 const pages = process.argv.slice(2).map((argument) => {
-    const colon = argument.lastIndexOf(':');
+    const colon = argument.indexOf(':');
     if (colon <= 0) throw new Error(`not DIR:NAME: ${argument}`);
-    const folder = argument.slice(0, colon);
-    const name = argument.slice(colon + 1);
-    // A folder of several programs has a page of each, NAME.html.
-    const html = existsSync(join(folder, `${name}.html`)) ? `${name}.html` : 'index.html';
-    return { folder, name, html };
+    // DIR:NAME opens DIR/index.html; DIR:NAME:PAGE opens DIR/PAGE (a folder of several programs
+    // has a page of each).
+    const [name, html = 'index.html'] = argument.slice(colon + 1).split(':');
+    return { folder: argument.slice(0, colon), name, html };
 });
 if (pages.length === 0) {
-    console.error('usage: node bench/web/web_size.mjs REFERENCE_DIR:NAME [OTHER_DIR:NAME...]');
+    console.error('usage: node bench/web/web_size.mjs REFERENCE_DIR:NAME[:PAGE] [OTHER_DIR:NAME[:PAGE]...]');
     process.exit(2);
 }
 
-// Loads the page once from a server (gzip-encoding or not) until its canvas is painted and
-// settled; returns the bytes the server sent per path.
+// Loads the page once from a server (gzip-encoding or not) until its canvas is painted (not
+// waiting for it to settle: Bounzel's never does); returns the bytes the server sent per path.
 async function bytesSent(browser, page, gzip) {
     const server = await browserLib.serve(page.folder, { gzip });
     try {
         const url = server.url + page.html;
         const { context, page: tab, errors } = await browserLib.openPage(browser, url,
                                                                          pageOptions);
-        await browserLib.waitForPainted(browser, tab, errors);
+        await browserLib.waitForPainted(browser, tab, errors, { settled: false });
         browserLib.expectNoErrors(errors);
         await context.close();
         return server.sent;
