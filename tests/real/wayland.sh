@@ -28,8 +28,10 @@ readonly frame_colour='rgb(239,239,239)'
 # for its socket.
 start_weston() {
     mkdir -p -m 0700 "$work_dir/runtime"
-    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff202020\npanel-position=none\n' \
-        >"$work_dir/weston.ini"
+    # No animation: a window zoomed or faded in would be measured at a size or colour it has
+    # only for the moment.
+    printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff202020\npanel-position=none\n%s\n%s\n' \
+        'animation=none' 'startup-animation=none' >"$work_dir/weston.ini"
     XDG_RUNTIME_DIR="$work_dir/runtime" setsid weston --backend=x11-backend.so --use-pixman \
         --width="${output_size%x*}" --height="${output_size#*x}" --socket=wayland-check \
         --config="$work_dir/weston.ini" --log="$work_dir/weston.log" >/dev/null 2>&1 &
@@ -220,9 +222,12 @@ kelvora)
     stop_process "$program_pid"
     start_wayland_program
 
+    # The window is measured once two screenshots in a row show it at the same place and size.
     wayland_drawn() {
+        local previous=${measured:-}
         output_shot "$shot" && measure "$shot" && [ "$win_w" -gt 100 ] &&
-            [ "$(count_dark "$shot" "160x140+$((win_x + border + 20))+$((win_y + frame_top + 80))")" -ge 400 ]
+            [ "$(count_dark "$shot" "160x140+$((win_x + border + 20))+$((win_y + frame_top + 80))")" -ge 400 ] &&
+            measured="$win_x $win_y $win_w $win_h" && [ "$measured" = "$previous" ]
     }
     wait_until "$REAL_TIMEOUT" wayland_drawn || fail "no window with the triangle picture appeared"
     cw=$((win_w - 2 * border)) ch=$((win_h - frame_top - border))
