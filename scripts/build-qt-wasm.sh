@@ -9,9 +9,9 @@
 # is reused while they match.
 # Prints the prefix of the installed Qt as its last line. A build with it (PREFIX/bin/qt-cmake)
 # needs EMSDK set to the EMSDK folder beside it, PREFIX/../emsdk, and NODE_PATH=/usr/share/nodejs.
-# Usage: scripts/build-qt-wasm.sh [--asyncify|--no-asyncify|--slim] [--key|--cached]   (--key prints the
-# key and stops; --cached prints the prefix when this Qt is built and cached, and fails without
-# building it otherwise; KELVORA_CACHE overrides ~/.cache/kelvora)
+# Usage: scripts/build-qt-wasm.sh [--asyncify|--no-asyncify|--slim] [--key|--cached]
+#   (--key prints the key and stops; --cached prints the prefix when this Qt is built and cached,
+#   and fails without building it otherwise; KELVORA_CACHE overrides ~/.cache/kelvora)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
