@@ -187,12 +187,25 @@ async function checkAbout(browser, url) {
     await context.close();
 }
 
-// Opened once, the page solves with the network gone: the service worker gives every file.
+// What the browser says stops it from installing the page as an app, but that the check's own
+// browser context is a private one (as every context of a headless browser driven so is).
+async function installabilityErrors(context, page) {
+    const session = await context.newCDPSession(page);
+    const { installabilityErrors: found } = await session.send('Page.getInstallabilityErrors');
+    return found.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+}
+
+// Opened once, the page can be installed as an app, and solves with the network gone: the
+// service worker gives every file.
 async function checkOffline(browser, url) {
     const { context, page, errors } = await openKelvora(browser, url, 'ru-RU');
     await browserLib.waitFor('the service worker to take the page', 30,
                              () => page.evaluate(() => navigator.serviceWorker.controller
                                                      ? true : undefined));
+    const refusals = await installabilityErrors(context, page);
+    if (refusals.length > 0)
+        throw new Error(`the browser would not install the page: ${refusals.join(', ')}`);
+    console.log('-- the browser can install the page as an app');
     await browserLib.reloadOffline(context, page);
     await showsKelvora(browser, page, errors);
     await solveSides(browser, page, errors, ['3', '4', '5']);
