@@ -300,3 +300,24 @@ export async function firstPaintedFrame(page, errors, seconds = 60) {
         return (await page.evaluate(() => window.firstPaintedFrame)) ?? undefined;
     });
 }
+
+// Runs a check: serves folder, starts Chromium, awaits check(browser, server), and ends both;
+// prints "FAIL: ..." and exits with status 1 if the check threw, else prints passed.
+export async function runCheck(folder, check, passed) {
+    const server = await serve(folder);
+    const browser = await launch();
+    let failure;
+    try {
+        await check(browser, server);
+    } catch (error) {
+        failure = error;
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+    if (failure) {
+        console.error(`FAIL: ${failure.message}`);
+        process.exit(1);
+    }
+    console.log(passed);
+}

@@ -13,10 +13,7 @@ const keyActions = [
     { what: 'typed text to repaint the canvas', act: (page) => browserLib.typeText(page, 'αЖ') },
 ];
 
-const server = await browserLib.serve(folder);
-const browser = await browserLib.launch();
-let failure;
-try {
+await browserLib.runCheck(folder, async (browser, server) => {
     const { context, page, errors } = await browserLib.openPage(browser, server.url + 'index.html');
     let picture = await browserLib.waitForPainted(browser, page, errors);
     for (const { what, act } of keyActions) {
@@ -44,14 +41,4 @@ try {
     }
     browserLib.expectNoErrors(errors);
     console.log('-- reloaded offline from the service worker');
-} catch (error) {
-    failure = error;
-} finally {
-    await browser.close();
-    await server.close();
-}
-if (failure) {
-    console.error(`FAIL: ${failure.message}`);
-    process.exit(1);
-}
-console.log('-- the browser library works');
+}, '-- the browser library works');

@@ -26,10 +26,7 @@ const actions = [
       act: (page) => browserLib.clickAt(page, ...centre(button)) },
 ];
 
-const server = await browserLib.serve(folder);
-const browser = await browserLib.launch();
-let failure;
-try {
+await browserLib.runCheck(folder, async (browser, server) => {
     const locale = 'ru-RU';
     const url = server.url + 'index.html';
     const { page, errors } = await browserLib.openPage(browser, url, { locale });
@@ -45,14 +42,4 @@ try {
         console.log(`-- seen: ${what}`);
     }
     browserLib.expectNoErrors(errors);
-} catch (error) {
-    failure = error;
-} finally {
-    await browser.close();
-    await server.close();
-}
-if (failure) {
-    console.error(`FAIL: ${failure.message}`);
-    process.exit(1);
-}
-console.log('-- the minimal page works in Chromium');
+}, '-- the minimal page works in Chromium');

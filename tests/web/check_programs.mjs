@@ -254,22 +254,9 @@ async function checkBounzel(browser, url) {
     await context.close();
 }
 
-const server = await browserLib.serve(folder);
-const browser = await browserLib.launch();
-let failure;
-try {
+await browserLib.runCheck(folder, async (browser, server) => {
     for (const check of [checkSolves, checkRefusedNumber, checkAbout, checkOffline,
                          checkBounzel]) {
         await check(browser, server.url);
     }
-} catch (error) {
-    failure = error;
-} finally {
-    await browser.close();
-    await server.close();
-}
-if (failure) {
-    console.error(`FAIL: ${failure.message}`);
-    process.exit(1);
-}
-console.log('-- Kelvora and Bounzel work in Chromium');
+}, '-- Kelvora and Bounzel work in Chromium');
